@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "categoriesdialog.h"
+#include "questiontable.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+struct GameSession;
+class Media;
+class QuizRandom;
+class TfrmGameType;
+class TfrmPlayerName;
+class TfrmStats;
+class TRadioGroup;
+class TWallpaper;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The windows and services the board works with. All outlive the board.
+struct BoardContext
+{
+    GameSession &session;
+    Media &media;
+    QuizRandom &random;
+    QDir tableFolder;
+    TfrmGameType *gameType;
+    TfrmCategories *categories;
+    TfrmPlayerName *playerName;
+    TfrmStats *stats;
+    TfrmCategories::CategoryItems categoryItems;
+    std::function<void()> hideSplash;
+};
+
+// The quiz board on which every game is played: it sets up each game, lists
+// the categories in play, shows the players and scores, presents the chosen
+// category's next question with shuffled answers and judges the answer.
+class TfrmQuiz : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmQuiz(const BoardContext &context, QWidget *parent = nullptr);
+
+    // The start of a game: the three set-up dialogs, the category list and
+    // the draw of the questions.
+    void FormShow();
+    // New Game after the players confirmed it: resets the board, the session
+    // and the set-up, then starts a game.
+    void NewGame();
+
+    TWallpaper *categoryPicture() const { return m_wallpaper1; }
+
+private:
+    void buildBackground();
+    void buildScores();
+    void buildQuestionArea();
+    void buildStatus();
+
+    void BuildCategoryList();
+    void RadioGrpCategoriesClick(int index);
+    void PresentQuestion();
+    void RadioGrpAnswersClick(int index);
+    void Button1Click();
+
+    void judgeAnswer(const QString &chosen);
+    void advanceCategory(int slot);
+    void clearForNextQuestion();
+    void endGame();
+    void enterChoosingCategory();
+    void clearQuestion();
+    void showPlayers();
+    void setStatus(const QString &text);
+
+    BoardContext m_context;
+    QuestionTable m_table;
+    bool m_questionShown = false;
+    std::array<QString, 4> m_answerTexts; // the answers as stored, by entry
+    QString m_correctAnswer;
+
+    TWallpaper *m_background = nullptr;
+    TWallpaper *m_wallpaper1 = nullptr;
+    QGroupBox *m_frmScores = nullptr;
+    std::array<QLabel *, 4> m_playerLabels{};
+    std::array<QLabel *, 4> m_scoreLabels{};
+    TRadioGroup *m_radioGrpCategories = nullptr;
+    QLabel *m_dbText1 = nullptr;
+    TRadioGroup *m_radioGrpAnswers = nullptr;
+    QPushButton *m_bitBtn1 = nullptr;
+    QLabel *m_lblStatus = nullptr;
+    QLabel *m_lblCurrentPlayer = nullptr;
+};

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questiontable.h"
+
+#include "folderfiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int MinimumFieldCount = 5;
+const char *const QuestionFieldName = "Question";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QuestionTable", text);
+}
+
+// Owns one prepared statement.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql)
+    {
+        m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool prepared() const { return m_result == SQLITE_OK; }
+    sqlite3_stmt *get() const { return m_statement; }
+    // Moves to the next row; false at the end and on an error (see failed()).
+    bool step()
+    {
+        m_result = sqlite3_step(m_statement);
+        return m_result == SQLITE_ROW;
+    }
+    bool failed() const { return m_result != SQLITE_OK && m_result != SQLITE_ROW && m_result != SQLITE_DONE; }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+    int m_result = SQLITE_ERROR;
+};
+
+} // namespace
+
+struct QuestionTable::Connection
+{
+    sqlite3 *db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+// What the record count and record positioning need to know of a table file:
+// how many records it holds and whether its rowids run 1..count without
+// gaps, in which case record n is simply rowid n. Counting walks the whole
+// table, so the facts are kept per file and version (path, size, time of the
+// last change) for the rest of the run: the game never writes a table, and a
+// table edited meanwhile is counted again.
+struct QuestionTable::Facts
+{
+    int recordCount = 0;
+    bool gapless = false;
+};
+
+namespace {
+
+QString fileVersionKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.canonicalFilePath() + QLatin1Char('|') + QString::number(info.size())
+           + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+QuestionTable::QuestionTable(const QDir &folder)
+    : m_folder(folder)
+{
+}
+
+QuestionTable::~QuestionTable() = default;
+
+void QuestionTable::setTableName(const QString &name)
+{
+    close();
+    m_tableName = name;
+}
+
+bool QuestionTable::isOpen() const
+{
+    return m_connection != nullptr;
+}
+
+void QuestionTable::open()
+{
+    if (isOpen())
+        return;
+    m_path = FindFileIgnoringCase(m_folder, m_tableName);
+    if (m_path.isEmpty())
+        throw StoreError(tr("The question table %1 was not found.").arg(m_tableName));
+    auto connection = std::make_unique<Connection>();
+    const int result = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &connection->db,
+                                       SQLITE_OPEN_READONLY, nullptr);
+    if (result != SQLITE_OK) {
+        const QString reason = connection->db ? QString::fromUtf8(sqlite3_errmsg(connection->db))
+                                              : QString::fromUtf8(sqlite3_errstr(result));
+        throw StoreError(tr("The question table %1 cannot be opened: %2").arg(m_tableName, reason));
+    }
+    m_connection = std::move(connection);
+    try {
+        validateSchema();
+        loadRecord(1);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void QuestionTable::validateSchema()
+{
+    Statement statement(m_connection->db, "SELECT * FROM questions LIMIT 0");
+    if (!statement.prepared())
+        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+    m_fieldCount = sqlite3_column_count(statement.get());
+    if (m_fieldCount < MinimumFieldCount)
+        fail(tr("it has %1 fields, a question table needs at least %2")
+                 .arg(m_fieldCount)
+                 .arg(MinimumFieldCount));
+    m_questionField = -1;
+    for (int field = 0; field < m_fieldCount; ++field) {
+        if (qstricmp(sqlite3_column_name(statement.get(), field), QuestionFieldName) == 0)
+            m_questionField = field;
+    }
+    if (m_questionField < 0)
+        fail(tr("it has no field named \"Question\""));
+}
+
+void QuestionTable::close()
+{
+    m_connection.reset();
+    m_currentRecord = 0;
+    m_fields.clear();
+    m_fieldIsNull.clear();
+}
+
+void QuestionTable::fail(const QString &what) const
+{
+    throw StoreError(tr("The question table %1 cannot be read: %2").arg(m_tableName, what));
+}
+
+const QuestionTable::Facts &QuestionTable::facts()
+{
+    static QHash<QString, Facts> knownFiles;
+    const QString key = fileVersionKey(m_path);
+    const auto known = knownFiles.constFind(key);
+    if (known != knownFiles.constEnd())
+        return *known;
+
+    Statement count(m_connection->db, "SELECT count(*) FROM questions");
+    Statement lowest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid LIMIT 1");
+    Statement highest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid DESC LIMIT 1");
+    if (!count.prepared() || !lowest.prepared() || !highest.prepared() || !count.step())
+        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+    Facts facts;
+    facts.recordCount = static_cast<int>(count.integer(0));
+    // Distinct rowids from 1 up to the count leave no room for a gap.
+    facts.gapless = facts.recordCount == 0
+                    || (lowest.step() && highest.step() && lowest.integer(0) == 1
+                        && highest.integer(0) == facts.recordCount);
+    return *knownFiles.insert(key, facts);
+}
+
+int QuestionTable::recordCount()
+{
+    if (!isOpen())
+        fail(tr("the table is not open"));
+    return facts().recordCount;
+}
+
+void QuestionTable::goTo(int recordNumber)
+{
+    if (!isOpen())
+        fail(tr("the table is not open"));
+    if (recordNumber != m_currentRecord)
+        loadRecord(recordNumber);
+}
+
+bool QuestionTable::loadRecord(int recordNumber)
+{
+    if (recordNumber < 1)
+        return false;
+    // The first record and any record of a gapless table are found through
+    // the rowid index; only a table with gaps is walked up to the record.
+    const bool byRowid = recordNumber > 1 && facts().gapless;
+    Statement statement(m_connection->db, byRowid
+                                              ? "SELECT * FROM questions WHERE rowid = ?"
+                                              : "SELECT * FROM questions ORDER BY rowid LIMIT 1 OFFSET ?");
+    if (!statement.prepared())
+        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+    sqlite3_bind_int64(statement.get(), 1, byRowid ? recordNumber : recordNumber - 1);
+    if (!statement.step()) {
+        if (statement.failed())
+            fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+        return false;
+    }
+    m_fields.clear();
+    m_fieldIsNull.clear();
+    for (int field = 0; field < m_fieldCount; ++field) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), field));
+        m_fields.append(QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), field)));
+        m_fieldIsNull.append(text == nullptr);
+    }
+    m_currentRecord = recordNumber;
+    return true;
+}
+
+QString QuestionTable::fieldText(int position) const
+{
+    if (m_currentRecord < 1)
+        fail(tr("there is no current record"));
+    if (position < 0 || position >= m_fields.size())
+        fail(tr("record %1 has no field at position %2").arg(m_currentRecord).arg(position));
+    if (m_fieldIsNull.at(position))
+        fail(tr("field %1 of record %2 is empty").arg(position + 1).arg(m_currentRecord));
+    return m_fields.at(position);
+}
+
+QString QuestionTable::questionText() const
+{
+    if (m_currentRecord < 1)
+        return {};
+    return m_fields.value(m_questionField);
+}

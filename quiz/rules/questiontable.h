@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+// An error of the question store, with a message fit to show to the player.
+class StoreError : public std::runtime_error
+{
+public:
+    explicit StoreError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Read-only access to one category's question table: an SQLite file holding
+// a table `questions` whose columns are Question, Answer, Wrong1, Wrong2,
+// Wrong3 (more may follow). Records count from 1 in rowid order, and field
+// positions count from 0, so position 1 is the correct answer and 2..4 the
+// wrong ones. Every failure raises StoreError.
+class QuestionTable
+{
+public:
+    explicit QuestionTable(const QDir &folder = QDir::current());
+    ~QuestionTable();
+    QuestionTable(const QuestionTable &) = delete;
+    QuestionTable &operator=(const QuestionTable &) = delete;
+
+    void setTableName(const QString &name);
+    QString tableName() const { return m_tableName; }
+
+    // Opens the named table, found in the folder without regard to case. A
+    // missing file is an error and is never created. Record 1 is current.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    int recordCount();
+    // Makes record n (from 1) current; when there is no record n the
+    // current record stays.
+    void goTo(int recordNumber);
+    void first() { goTo(1); }
+    int currentRecord() const { return m_currentRecord; }
+
+    // The text of the field at `position` of the current record.
+    QString fieldText(int position) const;
+    // The field named "Question" of the current record.
+    QString questionText() const;
+
+private:
+    struct Connection;
+    struct Facts;
+
+    const Facts &facts();
+    bool loadRecord(int recordNumber);
+    void validateSchema();
+    [[noreturn]] void fail(const QString &what) const;
+
+    QDir m_folder;
+    QString m_tableName;
+    QString m_path;
+    std::unique_ptr<Connection> m_connection;
+    int m_fieldCount = 0;
+    int m_questionField = -1;
+    int m_currentRecord = 0;
+    QStringList m_fields;
+    QList<bool> m_fieldIsNull;
+};

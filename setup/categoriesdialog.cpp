@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "categoriesdialog.h"
+
+#include "bevelpanel.h"
+#include "categories.h"
+#include "errorreport.h"
+#include "gamesession.h"
+#include "help.h"
+#include "look.h"
+#include "messagebox.h"
+#include "questiondraw.h"
+#include "questiontable.h"
+#include "spinedit.h"
+#include "wallpaper.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int CategoriesHelpContext = 12;
+constexpr int RequiredCategories = 5;
+constexpr std::array<int, 7> CheckBoxTops = {16, 38, 59, 81, 102, 124, 145};
+
+QString displayed(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+} // namespace
+
+TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const QDir &tableFolder,
+                               QWidget *parent)
+    : QDialog(parent, FixedDialogFlags())
+    , m_session(session)
+    , m_categoryItems(categoryItems)
+    , m_tableFolder(tableFolder)
+{
+    setObjectName(QStringLiteral("frmCategories"));
+    setWindowTitle(tr("Categories and Questions"));
+    setFixedSize(363, 206);
+    setFont(SansFont(11));
+    SetHelpContext(this, CategoriesHelpContext);
+
+    auto *wallpaper = new TWallpaper(this);
+    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
+    wallpaper->setGeometry(rect());
+    wallpaper->setBevels(Bevel::None, Bevel::None);
+    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("categories-tile.png"))));
+    buildBackground(wallpaper);
+    buildCategoryGroup(wallpaper);
+    buildQuestionsField(wallpaper);
+
+    m_btnOK = new QPushButton(QIcon(ImagePath(QStringLiteral("ok.png"))), tr("OK"), wallpaper);
+    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+    m_btnOK->setGeometry(214, 163, 75, 25);
+    m_btnOK->setDefault(true);
+    SetHelpContext(m_btnOK, CategoriesHelpContext);
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { ReportErrors([this] { btnOKClick(); }); });
+    m_checkBoxes.front()->setFocus();
+}
+
+void TfrmCategories::buildBackground(QWidget *wallpaper)
+{
+    AddBevelPanel(wallpaper, {6, 7, 134, 189});
+    AddBevelPanel(wallpaper, {152, 7, 199, 47});
+    AddBevelPanel(wallpaper, {210, 158, 84, 35});
+    TBevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
+    auto *instruction = new QLabel(
+        tr("Choose your  5 categories and number of questions per category, then click the OK button"),
+        instructionPanel);
+    instruction->setGeometry(instructionPanel->rect().adjusted(6, 4, -6, -4));
+    instruction->setAlignment(Qt::AlignCenter);
+    instruction->setWordWrap(true);
+    instruction->setFont(SerifFont(13, true, true));
+    instruction->setStyleSheet(QStringLiteral("color: black"));
+}
+
+void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
+{
+    auto *group = new QGroupBox(tr("Categories"), wallpaper);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(13, 13, 120, 173);
+    group->setFont(SansFont(11, true));
+    const QStringList captions = CategoryCaptions();
+    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
+        auto *box = new QCheckBox(captions.at(index), group);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
+        box->setGeometry(13, CheckBoxTops.at(index), 97, 17);
+        box->setFont(SansFont(11));
+        SetHelpContext(box, CategoriesHelpContext);
+        connect(box, &QCheckBox::toggled, this, &TfrmCategories::CheckBoxClick);
+        m_checkBoxes.at(index) = box;
+    }
+}
+
+void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
+{
+    auto *panel = new TBevelPanel(wallpaper);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(159, 15, 185, 32);
+    panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
+    panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
+    SetHelpContext(panel, CategoriesHelpContext);
+
+    m_spnEditQuesPerCat = new TSpinEdit(wallpaper);
+    m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
+    m_spnEditQuesPerCat->setGeometry(284, 20, 53, 22);
+    m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
+    m_spnEditQuesPerCat->setValue(5);
+    SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
+}
+
+void TfrmCategories::CheckBoxClick(bool ticked)
+{
+    m_checkedCount += ticked ? 1 : -1;
+}
+
+void TfrmCategories::untickAll()
+{
+    for (QCheckBox *box : m_checkBoxes)
+        box->setChecked(false);
+}
+
+QStringList TfrmCategories::tickedCaptions() const
+{
+    QStringList captions;
+    const QStringList all = CategoryCaptions();
+    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
+        if (m_checkBoxes.at(index)->isChecked())
+            captions.append(all.at(index));
+    }
+    return captions;
+}
+
+void TfrmCategories::btnOKClick()
+{
+    if (m_checkedCount != RequiredCategories) {
+        ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), CategoriesHelpContext, this);
+        return;
+    }
+    const int questionsPerCategory = QuestionsPerCategoryFromText(m_spnEditQuesPerCat->text());
+    if (!tablesHoldEnoughQuestions(tickedCaptions(), questionsPerCategory))
+        return;
+    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
+        if (m_checkBoxes.at(index)->isChecked())
+            m_categoryItems.at(index)->setChecked(true);
+    }
+    m_session.QuestionsPerCategory = questionsPerCategory;
+    accept();
+}
+
+// A game asks every chosen category for the same number of different
+// questions; a table that holds fewer could never supply them, so the
+// players learn it here and can choose again.
+bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory)
+{
+    QuestionTable table(m_tableFolder);
+    const QList<TableShortfall> shortfalls = FindShortTables(table, captions, questionsPerCategory);
+    if (shortfalls.isEmpty())
+        return true;
+    QString text = tr("There are not enough questions for %1 questions per category:").arg(questionsPerCategory);
+    for (const TableShortfall &shortfall : shortfalls)
+        text += QStringLiteral("\r\n")
+                + (shortfall.recordCount == 1 ? tr("%1 holds 1 question.").arg(displayed(shortfall.caption))
+                                              : tr("%1 holds %2 questions.")
+                                                    .arg(displayed(shortfall.caption))
+                                                    .arg(shortfall.recordCount));
+    text += QStringLiteral("\r\n\r\n") + tr("Choose fewer questions per category or other categories.");
+    ShowMessage(MessageKind::Warning, text, CategoriesHelpContext, this);
+    return false;
+}
+
+void TfrmCategories::reject()
+{
+    // A game cannot start without its categories: Escape does not close this.
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "categoriesdialog.h"
+
+#include <QMainWindow>
+
+class HelpService;
+class Media;
+class TfrmAboutBox;
+class TfrmQuiz;
+class QStatusBar;
+class QToolButton;
+
+// The frame of the game: menu, speed bar, status line, and the quiz board
+// filling the rest. Carries the commands New Game, Sound, Exit, Help
+// Contents and About.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TMainForm(Media &media, HelpService &help, QWidget *parent = nullptr);
+
+    void setBoard(TfrmQuiz *board);
+    void setAboutBox(TfrmAboutBox *about);
+    // The hidden "Categories" menu's items: their check marks record the
+    // categories of the current game.
+    TfrmCategories::CategoryItems categoryItems() const { return m_categoryItems; }
+
+Q_SIGNALS:
+    // The players asked to end the game (Exit confirmed, or the window closed).
+    void exitRequested();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void createActions();
+    void createMenus();
+    void createSpeedBar();
+    void createStatusLine();
+    QToolButton *addSpeedButton(int index, const QString &picture, const QString &hint, bool hasDisabledPicture);
+
+    void FileNew();
+    void Sound1Click(bool checked);
+    void FileExitItemClick();
+    void HelpContents();
+    void HelpAbout();
+    void ShowHint(const QString &hint);
+
+    Media &m_media;
+    HelpService &m_help;
+    TfrmQuiz *m_board = nullptr;
+    TfrmAboutBox *m_about = nullptr;
+    QWidget *m_client = nullptr;
+    QWidget *m_speedBar = nullptr;
+    QStatusBar *m_statusLine = nullptr;
+    QAction *m_fileNewItem = nullptr;
+    QAction *m_sound1 = nullptr;
+    QAction *m_fileExitItem = nullptr;
+    QAction *m_helpContentsItem = nullptr;
+    QAction *m_helpAboutItem = nullptr;
+    TfrmCategories::CategoryItems m_categoryItems{};
+};

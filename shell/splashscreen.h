@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// The window on screen while the game checks its question tables.
+class TfrmSplashScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmSplashScreen(QWidget *parent = nullptr);
+
+    // Shows the window and paints it at once: no event loop runs yet.
+    void showNow();
+};

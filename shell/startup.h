@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gamesession.h"
+#include "quizrandom.h"
+
+#include <QDir>
+
+#include <memory>
+
+class CuePlayer;
+class HelpKeyFilter;
+class HelpService;
+class Media;
+class TMainForm;
+class TfrmAboutBox;
+class TfrmCategories;
+class TfrmGameType;
+class TfrmPlayerName;
+class TfrmQuiz;
+class TfrmSplashScreen;
+class TfrmStats;
+
+// The whole game: every window, created once in a fixed order, and the
+// services they share. The folder holds the tables, cues, pictures and help.
+class AskwrightGame
+{
+public:
+    AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock = QuizRandom::systemClock());
+    ~AskwrightGame();
+
+    // Shows the splash screen, plays the intro cue and checks the question
+    // tables. When one cannot be opened, shows the one warning and returns
+    // false; otherwise creates the remaining windows and sets up the first
+    // game, and returns true.
+    bool start();
+
+    TMainForm *mainForm() const { return m_mainForm.get(); }
+    TfrmSplashScreen *splashScreen() const { return m_splash.get(); }
+    TfrmQuiz *board() const { return m_board; }
+    Media &media() const { return *m_media; }
+    HelpService &help() const { return *m_help; }
+    GameSession &session() { return m_session; }
+    const QStringList &checkedTables() const { return m_checkedTables; }
+
+    static QString title() { return QStringLiteral("Askwright v1.1"); }
+
+private:
+    bool checkTables();
+    void createGameWindows();
+
+    QDir m_folder;
+    GameSession m_session;
+    QuizRandom m_random;
+    std::unique_ptr<Media> m_media;
+    std::unique_ptr<HelpService> m_help;
+    std::unique_ptr<HelpKeyFilter> m_helpKeys;
+    std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<TfrmSplashScreen> m_splash;
+    QStringList m_checkedTables;
+    bool m_databaseInitFailed = false;
+    // Windows below live as children of the main window (dialogs as its
+    // dependent windows), so they go with it.
+    TfrmQuiz *m_board = nullptr;
+};

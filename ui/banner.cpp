@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "banner.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+TBanner::TBanner(QWidget *parent)
+    : QWidget(parent)
+{
+    // Stopped until someone enables it: lines alone do not start it.
+    setEnabled(false);
+}
+
+void TBanner::setLines(const QStringList &lines)
+{
+    m_lines = lines;
+    update();
+}
+
+int TBanner::blockHeight() const
+{
+    return int(m_lines.size()) * fontMetrics().height();
+}
+
+void TBanner::scrollStep()
+{
+    m_blockTop -= ScrollPixels;
+    if (m_blockTop + blockHeight() <= 0)
+        m_blockTop = height();
+    update();
+}
+
+void TBanner::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        updateTimer();
+    QWidget::changeEvent(event);
+}
+
+void TBanner::resizeEvent(QResizeEvent *event)
+{
+    // The block first enters just below the bottom edge.
+    if (!m_placed) {
+        m_blockTop = height();
+        m_placed = true;
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TBanner::updateTimer()
+{
+    if (isEnabled())
+        m_timer.start(ScrollInterval, this);
+    else
+        m_timer.stop();
+}
+
+void TBanner::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timer.timerId())
+        scrollStep();
+    else
+        QWidget::timerEvent(event);
+}
+
+void TBanner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Scrolling or stopped, the credits keep their colours.
+    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Button));
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    int blockWidth = 0;
+    for (const QString &line : m_lines)
+        blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line));
+    const int pitch = metrics.height();
+    for (int index = 0; index < m_lines.size(); ++index) {
+        const QRect lineRect(0, m_blockTop + index * pitch, blockWidth, pitch);
+        if (lineRect.intersects(rect()))
+            painter.drawText(lineRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_lines.at(index));
+    }
+}

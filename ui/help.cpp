@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help.h"
+
+#include "look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "folderfiles.h"
+
+namespace {
+const char *const HelpContextProperty = "helpContext";
+} // namespace
+
+void SetHelpContext(QObject *object, int context)
+{
+    object->setProperty(HelpContextProperty, context);
+}
+
+int HelpContextOf(const QObject *object)
+{
+    return object ? object->property(HelpContextProperty).toInt() : 0;
+}
+
+int HelpContextFor(const QWidget *widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (const int context = HelpContextOf(widget))
+            return context;
+    }
+    return 0;
+}
+
+HelpService::HelpService(const QDir &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+{
+}
+
+HelpService::~HelpService() = default;
+
+QWidget *HelpService::window() const
+{
+    return m_window.get();
+}
+
+void HelpService::showContents()
+{
+    show(QStringLiteral("contents"));
+}
+
+void HelpService::showTopic(int context)
+{
+    if (context > 0)
+        show(QStringLiteral("topic%1").arg(context));
+}
+
+void HelpService::ensureWindow()
+{
+    if (m_window)
+        return;
+    m_window = std::make_unique<QWidget>(nullptr, Qt::Window);
+    m_window->setObjectName(QStringLiteral("HelpViewer"));
+    m_window->setWindowTitle(tr("Askwright Help"));
+    m_window->resize(520, 560);
+    m_window->setAttribute(Qt::WA_QuitOnClose, false); // help never keeps the game running
+    m_browser = new QTextBrowser(m_window.get());
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+}
+
+void HelpService::show(const QString &anchor)
+{
+    ensureWindow();
+    const QString path = FindFileIgnoringCase(m_folder, fileName());
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+        m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    else
+        m_browser->setPlainText(tr("The help file %1 was not found beside the game.").arg(fileName()));
+    // A window opened while a modal window is up would take no input unless
+    // it is modal itself; otherwise it stays beside the game.
+    if (!m_window->isVisible())
+        m_window->setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
+    m_browser->scrollToAnchor(anchor);
+    m_shownAnchor = anchor;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+HelpKeyFilter::HelpKeyFilter(HelpService &help, QObject *parent)
+    : QObject(parent)
+    , m_help(help)
+{
+}
+
+bool HelpKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!isKey || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1
+        || static_cast<QKeyEvent *>(event)->modifiers() != Qt::NoModifier)
+        return QObject::eventFilter(watched, event);
+    const bool inMenuOrModal = QApplication::activePopupWidget() || QApplication::activeModalWidget();
+    if (event->type() == QEvent::ShortcutOverride) {
+        // In a menu or a modal window F1 must reach us as a key press, not
+        // as the main window's Help Contents shortcut.
+        if (!inMenuOrModal)
+            return false;
+        event->accept();
+        return true;
+    }
+    // A key press travels from the focused control up to its window; act on
+    // it once, where it starts.
+    const QObject *focus = QApplication::focusObject();
+    if (focus && watched != focus && !qobject_cast<QMenu *>(watched))
+        return false;
+    return helpKeyPressed();
+}
+
+bool HelpKeyFilter::helpKeyPressed()
+{
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        QAction *item = menu->activeAction();
+        m_help.showTopic(item ? HelpContextOf(item) : HelpContextOf(menu));
+        return true;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const QWidget *focus = QApplication::focusWidget();
+        m_help.showTopic(HelpContextFor(focus && modal->isAncestorOf(focus) ? focus : modal));
+        return true;
+    }
+    m_help.showContents();
+    return true;
+}

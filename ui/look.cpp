@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "look.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace {
+const QString SansFamily = QStringLiteral("MS Sans Serif");
+const QString SerifFamily = QStringLiteral("Times New Roman");
+} // namespace
+
+void InstallFontSubstitutes()
+{
+    // Liberation Serif is metric-compatible with Times New Roman; Liberation
+    // Sans stands in for the small dialog sans serif.
+    QFont::insertSubstitutions(SansFamily, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(SerifFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+QFont SansFont(int pixelSize, bool bold)
+{
+    QFont font(SansFamily);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SerifFont(int pixelSize, bool bold, bool italic)
+{
+    QFont font(SerifFamily);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+HintParts SplitHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {hint, hint};
+    return {hint.left(bar), hint.mid(bar + 1)};
+}
+
+void SetHint(QWidget *widget, const QString &hint)
+{
+    const HintParts parts = SplitHint(hint);
+    widget->setToolTip(parts.tip);
+    widget->setStatusTip(parts.status);
+}
+
+void SetHint(QAction *action, const QString &hint)
+{
+    const HintParts parts = SplitHint(hint);
+    action->setToolTip(parts.tip);
+    action->setStatusTip(parts.status);
+}
+
+Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+QString ImagePath(const QString &name)
+{
+    return QStringLiteral(":/images/") + name;
+}
+
+QString EscapeMnemonics(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}

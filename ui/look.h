@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// The game's two type faces by the names its windows were drawn with; the
+// start-up maps them onto installed, metric-compatible families.
+void InstallFontSubstitutes();
+QFont SansFont(int pixelSize, bool bold = false);
+QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
+
+// A hint "short | long": the short part is the pop-up tip, the long part
+// (spaces kept) goes to the main window's status line. A hint without a bar
+// serves as both.
+struct HintParts
+{
+    QString tip;
+    QString status;
+};
+HintParts SplitHint(const QString &hint);
+void SetHint(QWidget *widget, const QString &hint);
+void SetHint(QAction *action, const QString &hint);
+
+// A dialog frame with a title bar but no system menu and no caption
+// buttons: the game's set-up dialogs can only be left through their buttons.
+Qt::WindowFlags FixedDialogFlags();
+
+// A picture compiled into the game, e.g. ImagePath("board-tile.png").
+QString ImagePath(const QString &name);
+
+// Text from players or tables shown on a button, whose "&" would otherwise
+// mark an accelerator letter.
+QString EscapeMnemonics(QString text);

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+class TWallpaper;
+
+// The five sound cues of the game.
+enum class Cue { Intro, About, Correct, Wrong, Finish };
+
+// Plays a wave file without waiting for it. Tests put in a recorder.
+class CuePlayer
+{
+public:
+    virtual ~CuePlayer() = default;
+    virtual void play(const QString &path) = 0;
+};
+
+// Plays cues through Qt Multimedia, one at a time: a new cue stops the one
+// still sounding (two effects would otherwise mix). Without a sound server
+// nothing is heard and nothing fails.
+class SoundEffectPlayer : public CuePlayer
+{
+public:
+    SoundEffectPlayer();
+    ~SoundEffectPlayer() override;
+    void play(const QString &path) override;
+
+private:
+    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects; // one per file
+    QSoundEffect *m_sounding = nullptr;
+};
+
+// The media rules: which file each cue plays, the sound switch, how a
+// picture file is loaded, and the warning when a file is missing.
+class Media
+{
+public:
+    using Warn = std::function<void(const QString &text, int helpContext)>;
+
+    Media(const QDir &folder, CuePlayer &player, Warn warn = showWarningBox);
+
+    bool soundOn() const { return m_soundOn; }
+    void setSoundOn(bool on) { m_soundOn = on; }
+
+    // Plays a cue unless the sound is off (the intro plays regardless);
+    // a missing file gives its warning instead.
+    void PlayCue(Cue cue);
+
+    // Loads a bitmap file into a wallpaper panel; when it cannot, the panel
+    // keeps its picture and `warning` is shown.
+    void LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, int helpContext);
+
+    static QString fileOf(Cue cue);
+    static void showWarningBox(const QString &text, int helpContext);
+
+private:
+    QDir m_folder;
+    CuePlayer &m_player;
+    Warn m_warn;
+    bool m_soundOn = true;
+};
+
+inline constexpr int MissingSoundHelpContext = 17;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "radiogroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+    , m_buttons(new QButtonGroup(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(0);
+    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Q_EMIT itemClicked(id);
+    });
+}
+
+void TRadioGroup::setItems(const QStringList &items)
+{
+    while (count() > 0)
+        removeItem(count() - 1);
+    for (const QString &item : items)
+        appendItem(item);
+}
+
+void TRadioGroup::appendItem(const QString &item)
+{
+    auto *button = new QRadioButton(item, this);
+    button->setFont(font());
+    button->setFocusPolicy(Qt::StrongFocus);
+    layout()->addWidget(button);
+    m_buttons->addButton(button, count());
+    m_radios.append(button);
+    m_items.append(item);
+}
+
+void TRadioGroup::removeItem(int index)
+{
+    if (index == itemIndex())
+        setItemIndex(-1);
+    // Removing an item destroys its button at once.
+    const std::unique_ptr<QRadioButton> removed(m_radios.takeAt(index));
+    m_buttons->removeButton(removed.get());
+    m_items.removeAt(index);
+    // Renumber the buttons behind it so ids keep matching item indexes.
+    for (int i = index; i < count(); ++i)
+        m_buttons->setId(m_radios.at(i), i);
+}
+
+void TRadioGroup::setItemText(int index, const QString &item)
+{
+    m_items[index] = item;
+    button(index)->setText(item);
+}
+
+int TRadioGroup::itemIndex() const
+{
+    return m_buttons->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        // An exclusive group cannot uncheck its last checked button.
+        m_buttons->setExclusive(false);
+        if (QAbstractButton *checked = m_buttons->checkedButton())
+            checked->setChecked(false);
+        m_buttons->setExclusive(true);
+        return;
+    }
+    button(index)->setChecked(true);
+}
+
+QRadioButton *TRadioGroup::button(int index) const
+{
+    return m_radios.value(index);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A captioned group of radio buttons, one per item, of which at most one is
+// selected; "no selection" is index -1. Items are captions: "&" marks an
+// accelerator letter and "&&" stands for a plain "&".
+class TRadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(const QString &caption, QWidget *parent = nullptr);
+
+    void setItems(const QStringList &items);
+    void appendItem(const QString &item);
+    void removeItem(int index);
+    void setItemText(int index, const QString &item);
+    QStringList items() const { return m_items; }
+    int count() const { return int(m_items.size()); }
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton *button(int index) const;
+
+Q_SIGNALS:
+    // The user or the program changed the selection to `index`.
+    void itemClicked(int index);
+
+private:
+    QButtonGroup *m_buttons;
+    QList<QRadioButton *> m_radios; // owned as children, in item order
+    QStringList m_items;
+};

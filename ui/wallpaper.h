@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "bevelpanel.h"
+
+#include <QImage>
+
+// A bevelled panel whose inside is covered with a picture in tiles, anchored
+// at the inner top-left corner and cut at the inner edges. Without a picture
+// it is a plain panel, caption included. The background of the game's
+// windows and the quiz board's category picture.
+class TWallpaper : public TBevelPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TWallpaper(QWidget *parent = nullptr);
+
+    QImage wallpaper() const { return m_picture; }
+    // Copies the image into the panel and repaints it; a null image empties
+    // the picture.
+    void setWallpaper(const QImage &image);
+
+    // Loads a Windows bitmap file (content starting with "BM", whatever the
+    // name) into the picture. Anything else, a broken file included, leaves
+    // the picture as it was and returns false.
+    bool loadBitmapFile(const QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
