@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "media.h"
+#include "questionsource.h"
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Questions whose texts tell the right answer from the wrong ones:
+// "<stem> question n", "Right n", "Wrong A n", "Wrong B n", "Wrong C n".
+QList<QuestionRecord> MarkedQuestions(int count, const QString &stem = QStringLiteral("Quiz"));
+
+// Writes a question table as the game reads it.
+void WriteTable(const QDir &folder, const QString &name, const QList<QuestionRecord> &records);
+
+// Runs raw SQL on a new SQLite file: for tables the question tool would
+// never write (foreign schemas, gaps, NULL fields).
+void WriteSqlite(const QString &path, const QStringList &statements);
+
+// A folder laid out like the game's: the seven tables with `questionsPerTable`
+// marked questions each, and the cues, pictures and help file of the game.
+class GameFolder
+{
+public:
+    explicit GameFolder(int questionsPerTable = 10);
+    QDir dir() const { return QDir(m_dir.path()); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void remove(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Records which cue files the game asked to play instead of playing them.
+class RecordingCuePlayer : public CuePlayer
+{
+public:
+    void play(const QString &path) override { played.append(QFileInfo(path).fileName()); }
+    QStringList played;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modaldriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+
+ModalDriver::ModalDriver()
+{
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+    m_timer.start(5);
+}
+
+ModalDriver::~ModalDriver() = default;
+
+ModalDriver &ModalDriver::then(Step step)
+{
+    m_steps.append(std::move(step));
+    return *this;
+}
+
+void ModalDriver::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (m_lastHandled && !m_lastHandled->isVisible())
+        m_lastHandled = nullptr;
+    if (!modal || modal == m_lastHandled || m_steps.isEmpty())
+        return;
+    m_lastHandled = modal;
+    const Step step = m_steps.takeFirst();
+    step(modal);
+}
+
+void ModalDriver::closeLeftovers()
+{
+    for (int guard = 0; guard < 20; ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        QApplication::processEvents();
+    }
+}
+
+void Later(std::function<void()> action)
+{
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+void Click(QWidget *window, const QString &buttonName)
+{
+    QPointer<QAbstractButton> button = window->findChild<QAbstractButton *>(buttonName);
+    Later([button] {
+        if (button)
+            button->click();
+    });
+}
+
+void ClickBoxButton(QWidget *box, const QString &text)
+{
+    for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+        if (button->text() == text) {
+            QPointer<QAbstractButton> target = button;
+            Later([target] {
+                if (target)
+                    target->click();
+            });
+            return;
+        }
+    }
+}
+
+QString BoxText(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    return box ? box->text() : QString();
+}

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's rules, driven directly: turn passing, answer placement,
+// judging, scoring, retiring categories, percentages and small conversions.
+
+#include "categories.h"
+#include "gamesession.h"
+#include "judging.h"
+#include "look.h"
+#include "statistics.h"
+
+#include <QTest>
+
+class RulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void turnPassing_data();
+    void turnPassing();
+    void answerPlacement_data();
+    void answerPlacement();
+    void judgingIsExact_data();
+    void judgingIsExact();
+    void recordAnswer();
+    void advanceKeepsOtherSlots();
+    void retireSlot_data();
+    void retireSlot();
+    void percentage_data();
+    void percentage();
+    void resetLeavesNamesAndCounters();
+    void questionsPerCategoryFromText_data();
+    void questionsPerCategoryFromText();
+    void categoryFiles();
+    void hintSplitting_data();
+    void hintSplitting();
+};
+
+void RulesTest::turnPassing_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<GameMode>("mode");
+    QTest::addColumn<int>("playerCount");
+    QTest::addColumn<int>("next");
+    QTest::newRow("single player keeps the turn") << 1 << GameMode::SinglePlayer << 1 << 1;
+    QTest::newRow("1 of 2") << 1 << GameMode::MultiplePlayers << 2 << 2;
+    QTest::newRow("2 of 2") << 2 << GameMode::MultiplePlayers << 2 << 1;
+    QTest::newRow("2 of 3") << 2 << GameMode::MultiplePlayers << 3 << 3;
+    QTest::newRow("2 of 4") << 2 << GameMode::MultiplePlayers << 4 << 3;
+    QTest::newRow("3 of 3") << 3 << GameMode::MultiplePlayers << 3 << 1;
+    QTest::newRow("3 of 4") << 3 << GameMode::MultiplePlayers << 4 << 4;
+    QTest::newRow("4 of 4") << 4 << GameMode::MultiplePlayers << 4 << 1;
+}
+
+void RulesTest::turnPassing()
+{
+    QFETCH(int, current);
+    QFETCH(GameMode, mode);
+    QFETCH(int, playerCount);
+    QFETCH(int, next);
+    QCOMPARE(NextPlayer(current, mode, playerCount), next);
+}
+
+void RulesTest::answerPlacement_data()
+{
+    QTest::addColumn<int>("correctEntry");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("first") << 0 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("second") << 1 << QList<int>{2, 1, 3, 4};
+    QTest::newRow("third") << 2 << QList<int>{2, 3, 1, 4};
+    QTest::newRow("fourth") << 3 << QList<int>{2, 3, 4, 1};
+}
+
+void RulesTest::answerPlacement()
+{
+    QFETCH(int, correctEntry);
+    QFETCH(QList<int>, positions);
+    const std::array<int, 4> placed = AnswerPlacement(correctEntry);
+    QCOMPARE(QList<int>(placed.begin(), placed.end()), positions);
+}
+
+void RulesTest::judgingIsExact_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<bool>("isCorrect");
+    QTest::newRow("equal") << "Paris" << "Paris" << true;
+    QTest::newRow("case differs") << "paris" << "Paris" << false;
+    QTest::newRow("trailing space") << "Paris " << "Paris" << false;
+    QTest::newRow("ampersand kept") << "Tom & Jerry" << "Tom & Jerry" << true;
+    QTest::newRow("escaped form is not the answer") << "Tom && Jerry" << "Tom & Jerry" << false;
+}
+
+void RulesTest::judgingIsExact()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, correct);
+    QFETCH(bool, isCorrect);
+    QCOMPARE(IsCorrectAnswer(chosen, correct), isCorrect);
+}
+
+void RulesTest::recordAnswer()
+{
+    GameSession session;
+    session.Mode = GameMode::MultiplePlayers;
+    session.PlayerCount = 3;
+    RecordAnswer(session, true);
+    RecordAnswer(session, true);
+    QCOMPARE(session.CurrentPlayer, 1); // a correct answer keeps the turn
+    QCOMPARE(session.Score[1], 4);
+    RecordAnswer(session, false);
+    QCOMPARE(session.Score[1], 3);
+    QCOMPARE(session.CorrectCount[1], 2);
+    QCOMPARE(session.AnsweredCount[1], 3);
+    QCOMPARE(session.CurrentPlayer, 2);
+    RecordAnswer(session, false);
+    QCOMPARE(session.Score[2], -1);
+    QCOMPARE(ScoreText(session.Score[2]), QStringLiteral("-1"));
+    QCOMPARE(session.CorrectCount[2], 0);
+    QCOMPARE(session.AnsweredCount[2], 1);
+    QCOMPARE(session.CurrentPlayer, 3);
+}
+
+namespace {
+// Five slots whose lists tell them apart: slot i holds "i1", "i2", ...
+GameSession sessionWithFiveSlots(int questionsPerCategory)
+{
+    GameSession session;
+    session.QuestionsPerCategory = questionsPerCategory;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (int n = 1; n <= questionsPerCategory; ++n)
+            session.Slots[slot].QuestionNumbers.append(QStringLiteral("%1%2").arg(slot).arg(n));
+        session.Slots[slot].QuestionCursor = 1;
+    }
+    return session;
+}
+} // namespace
+
+void RulesTest::advanceKeepsOtherSlots()
+{
+    GameSession session = sessionWithFiveSlots(2);
+    session.Slots[3].QuestionCursor = 2;
+    QCOMPARE(AdvanceOrRetire(session, 1, 5), SlotOutcome::Advanced);
+    QCOMPARE(session.Slots[1].QuestionCursor, 2);
+    QCOMPARE(session.Slots[3].QuestionCursor, 2); // a pending last question stays pending
+    QCOMPARE(session.Slots[0].QuestionCursor, 1);
+}
+
+void RulesTest::retireSlot_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("inPlay");
+    QTest::addColumn<QStringList>("firstNumbers"); // first entry of each slot still in play afterwards
+    QTest::newRow("first of five") << 0 << 5 << QStringList{"11", "21", "31", "41"};
+    QTest::newRow("middle of five") << 2 << 5 << QStringList{"01", "11", "31", "41"};
+    QTest::newRow("last of five") << 4 << 5 << QStringList{"01", "11", "21", "31"};
+    QTest::newRow("last of three") << 2 << 3 << QStringList{"01", "11"};
+    QTest::newRow("only one left") << 0 << 1 << QStringList{};
+}
+
+void RulesTest::retireSlot()
+{
+    QFETCH(int, slot);
+    QFETCH(int, inPlay);
+    QFETCH(QStringList, firstNumbers);
+    GameSession session = sessionWithFiveSlots(2);
+    // Every slot is on its last question; the one behind the retired one
+    // carries a distinct cursor to show that cursors move with their lists.
+    for (CategorySlot &each : session.Slots)
+        each.QuestionCursor = 2;
+    if (slot + 1 < SlotCount)
+        session.Slots[slot + 1].QuestionCursor = 1;
+    QCOMPARE(AdvanceOrRetire(session, slot, inPlay), SlotOutcome::Retired);
+    for (int i = 0; i < firstNumbers.size(); ++i)
+        QCOMPARE(session.Slots[i].QuestionNumbers.first(), firstNumbers.at(i));
+    if (slot + 1 < inPlay)
+        QCOMPARE(session.Slots[slot].QuestionCursor, 1);
+    // Lists are values: changing one slot's list leaves the others alone.
+    if (inPlay > 1) {
+        session.Slots[0].QuestionNumbers.append(QStringLiteral("extra"));
+        QVERIFY(!session.Slots[1].QuestionNumbers.contains(QStringLiteral("extra")));
+    }
+}
+
+void RulesTest::percentage_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2 of 3") << 2 << 3 << "67";
+    QTest::newRow("1 of 3") << 1 << 3 << "33";
+    QTest::newRow("1 of 8, half goes down to even") << 1 << 8 << "12";
+    QTest::newRow("3 of 8, half goes up to even") << 3 << 8 << "38";
+    QTest::newRow("5 of 8") << 5 << 8 << "62";
+    QTest::newRow("7 of 8") << 7 << 8 << "88";
+    QTest::newRow("4 of 4") << 4 << 4 << "100";
+    QTest::newRow("0 of 5") << 0 << 5 << "0";
+    QTest::newRow("6 of 10") << 6 << 10 << "60";
+    QTest::newRow("never answered") << 0 << 0 << QStringLiteral("\u2013");
+}
+
+void RulesTest::percentage()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answered);
+    QFETCH(QString, text);
+    QCOMPARE(PercentageText(correct, answered), text);
+}
+
+void RulesTest::resetLeavesNamesAndCounters()
+{
+    GameSession session = sessionWithFiveSlots(3);
+    session.PlayerName[2] = QStringLiteral("Ana");
+    session.Score[2] = 7;
+    session.CurrentPlayer = 2;
+    session.AnsweredCount[2] = 4;
+    session.QuestionsPerCategory = 3;
+    ResetGameSession(session);
+    QCOMPARE(session.Score[2], 0);
+    QCOMPARE(session.CurrentPlayer, 1);
+    for (const CategorySlot &slot : session.Slots)
+        QVERIFY(slot.QuestionNumbers.isEmpty());
+    QCOMPARE(session.PlayerName[2], QStringLiteral("Ana"));
+    QCOMPARE(session.AnsweredCount[2], 4); // the next draw resets the counters
+    QCOMPARE(session.QuestionsPerCategory, 3);
+}
+
+void RulesTest::questionsPerCategoryFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("in range") << "5" << 5;
+    QTest::newRow("above") << "50" << 35;
+    QTest::newRow("below") << "1" << 2;
+    QTest::newRow("negative") << "-4" << 2;
+    QTest::newRow("empty") << "" << 2;
+    QTest::newRow("not a number") << "ten" << 2;
+    QTest::newRow("too many digits") << "99999999999999999999999" << 35;
+}
+
+void RulesTest::questionsPerCategoryFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, questions);
+    QCOMPARE(QuestionsPerCategoryFromText(text), questions);
+}
+
+void RulesTest::categoryFiles()
+{
+    QCOMPARE(CategoryTableName(QStringLiteral("Arts && Literature")), QStringLiteral("ArtsLiterature.db"));
+    QCOMPARE(CategoryPictureName(QStringLiteral("Arts && Literature")), QStringLiteral("ArtsLiterature.bmp"));
+    QCOMPARE(CategoryTableName(QStringLiteral("Sports")), QStringLiteral("Sports.db"));
+    QCOMPARE(CategoryPictureName(QStringLiteral("Music")), QStringLiteral("Music.bmp"));
+}
+
+void RulesTest::hintSplitting_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("two parts") << "Start New Game | Start New Game" << "Start New Game " << " Start New Game";
+    QTest::newRow("leading spaces kept") << "About Askwright |  About Askwright" << "About Askwright "
+                                         << "  About Askwright";
+    QTest::newRow("no bar") << "Displays player(s) scores" << "Displays player(s) scores"
+                            << "Displays player(s) scores";
+    QTest::newRow("only the first bar splits") << "a|b|c" << "a" << "b|c";
+}
+
+void RulesTest::hintSplitting()
+{
+    QFETCH(QString, hint);
+    QFETCH(QString, tip);
+    QFETCH(QString, status);
+    const HintParts parts = SplitHint(hint);
+    QCOMPARE(parts.tip, tip);
+    QCOMPARE(parts.status, status);
+}
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "tst_rules.moc"
