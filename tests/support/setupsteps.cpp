@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setupsteps.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
+{
+    driver.then([setup, &driver](QWidget *dialog) {
+        driver.log.append(dialog->objectName());
+        if (setup.players > 1) {
+            auto *type = dialog->findChild<QWidget *>(QStringLiteral("radioGrpType"));
+            type->findChildren<QRadioButton *>().at(1)->click();
+            auto *players = dialog->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"));
+            players->findChildren<QRadioButton *>().at(setup.players - 2)->click();
+        }
+        Click(dialog, QStringLiteral("btnPlay"));
+    });
+    driver.then([setup, &driver](QWidget *dialog) {
+        driver.log.append(dialog->objectName());
+        for (int index : setup.categories)
+            dialog->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
+        auto *field = dialog->findChild<QSpinBox *>(QStringLiteral("spnEditQuesPerCat"));
+        field->findChild<QLineEdit *>()->setText(setup.questionsPerCategory);
+        Click(dialog, QStringLiteral("btnOK"));
+    });
+    driver.then([setup, &driver](QWidget *dialog) {
+        driver.log.append(dialog->objectName());
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+        auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
+        const QStringList names = setup.names;
+        Later([edit, ok, names] {
+            for (const QString &name : names) {
+                edit->setText(name);
+                ok->click();
+            }
+        });
+    });
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "modaldriver.h"
+
+#include <QList>
+#include <QStringList>
+
+// How a test sets up a game through the three set-up dialogs.
+struct GameSetup
+{
+    int players = 1;                          // 1 = single player, 2..4
+    QList<int> categories = {0, 1, 2, 3, 4}; // check box indexes, 0..6
+    QString questionsPerCategory = QStringLiteral("2");
+    QStringList names = {QStringLiteral("Ann")};
+};
+
+// Arms the driver with the three steps that answer the set-up dialogs.
+void AddSetupSteps(ModalDriver &driver, const GameSetup &setup);

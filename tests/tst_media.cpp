@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Media: which file each sound cue plays, the sound switch, the warning for a
+// missing cue, and how a picture file reaches a wallpaper panel.
+#include "fixtures.h"
+#include "media.h"
+#include "wallpaper.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Warning
+{
+    QString text;
+    int helpContext;
+    bool operator==(const Warning &) const = default;
+};
+
+const QString PictureWarning = QStringLiteral("Leaves.bmp could not be loaded");
+constexpr int PictureHelpContext = 31;
+
+void WriteFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// A picture that no test leaves on a panel by accident.
+QImage Checkerboard(int size, QColor first, QColor second)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            image.setPixelColor(x, y, (x + y) % 2 ? first : second);
+    }
+    return image;
+}
+
+QByteArray BitmapBytes(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    if (!image.save(path, "BMP"))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutLE(QByteArray &bytes, int offset, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[offset + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// A well-formed 24-bit bitmap header that claims 60000 x 60000 pixels,
+// followed by a single row of pixel data.
+QByteArray GiganticBitmapHeader()
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutLE(bytes, 2, 54 + 3 * 60000, 4); // file size as the header tells it
+    PutLE(bytes, 10, 54, 4);            // offset of the pixel data
+    PutLE(bytes, 14, 40, 4);            // info header size
+    PutLE(bytes, 18, 60000, 4);         // width
+    PutLE(bytes, 22, 60000, 4);         // height
+    PutLE(bytes, 26, 1, 2);             // planes
+    PutLE(bytes, 28, 24, 2);            // bits per pixel
+    return bytes + QByteArray(3 * 60000, '\x7f');
+}
+
+qint64 PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playCue_data();
+    void playCue();
+    void loadsBitmap_data();
+    void loadsBitmap();
+    void badPictureKeepsPanel_data();
+    void badPictureKeepsPanel();
+
+private:
+    Media makeMedia(const QTemporaryDir &dir)
+    {
+        return Media(QDir(dir.path()), m_player, [this](const QString &text, int context) {
+            m_warnings.append({text, context});
+        });
+    }
+    RecordingCuePlayer m_player;
+    QList<Warning> m_warnings;
+};
+
+void TestMedia::playCue_data()
+{
+    QTest::addColumn<Cue>("cue");
+    QTest::addColumn<QString>("fileOnDisk");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<bool>("followsSwitch");
+    QTest::addColumn<QString>("warning");
+
+    struct Row
+    {
+        const char *name;
+        Cue cue;
+        const char *fileOnDisk; // letter case differs from the cue's file on purpose
+        bool followsSwitch;
+        const char *warning;
+    };
+    const Row rows[] = {
+        {"intro", Cue::Intro, "intro.wav", false, "Intro.wav file not found"},
+        {"about", Cue::About, "About.WAV", true, "About.wav file not found"},
+        {"correct", Cue::Correct, "CORRECT.wav", true, "Correct.wav file not found"},
+        {"wrong", Cue::Wrong, "Wrong.wav", true, "Wrong.wav file not found"},
+        {"finish", Cue::Finish, "finish.Wav", true, "Finish.wav file not found"},
+    };
+    for (const Row &row : rows) {
+        for (const bool present : {true, false}) {
+            for (const bool soundOn : {true, false}) {
+                QTest::addRow("%s %s sound %s", row.name, present ? "present" : "missing", soundOn ? "on" : "off")
+                    << row.cue << QString::fromLatin1(row.fileOnDisk) << present << soundOn << row.followsSwitch
+                    << QString::fromLatin1(row.warning);
+            }
+        }
+    }
+}
+
+void TestMedia::playCue()
+{
+    QFETCH(Cue, cue);
+    QFETCH(QString, fileOnDisk);
+    QFETCH(bool, present);
+    QFETCH(bool, soundOn);
+    QFETCH(bool, followsSwitch);
+    QFETCH(QString, warning);
+
+    QTemporaryDir dir;
+    // The other cues' files are always there: only this cue's file may be missing.
+    for (const char *other : {"intro.wav", "about.wav", "correct.wav", "wrong.wav", "finish.wav"}) {
+        if (QString::fromLatin1(other).compare(fileOnDisk, Qt::CaseInsensitive) != 0)
+            WriteFile(dir.filePath(QString::fromLatin1(other)), "RIFF");
+    }
+    if (present)
+        WriteFile(dir.filePath(fileOnDisk), "RIFF");
+    m_player.played.clear();
+    m_warnings.clear();
+    Media media = makeMedia(dir);
+    media.setSoundOn(soundOn);
+
+    media.PlayCue(cue);
+
+    const bool heard = soundOn || !followsSwitch;
+    QCOMPARE(m_player.played, heard && present ? QStringList{fileOnDisk} : QStringList{});
+    QCOMPARE(m_warnings, heard && !present ? QList<Warning>{{warning, MissingSoundHelpContext}} : QList<Warning>{});
+    QCOMPARE(MissingSoundHelpContext, 17);
+}
+
+void TestMedia::loadsBitmap_data()
+{
+    QTest::addColumn<QString>("fileOnDisk");
+    QTest::addColumn<QString>("requested");
+
+    QTest::newRow("exact name") << "Leaves.bmp"
+                                << "Leaves.bmp";
+    QTest::newRow("other letter case") << "leaves.bmp"
+                                       << "Leaves.bmp";
+    QTest::newRow("bitmap under another extension") << "Leaves.png"
+                                                    << "Leaves.png";
+}
+
+void TestMedia::loadsBitmap()
+{
+    QFETCH(QString, fileOnDisk);
+    QFETCH(QString, requested);
+
+    QTemporaryDir dir;
+    const QImage picture = Checkerboard(6, Qt::darkRed, Qt::yellow);
+    WriteFile(dir.filePath(fileOnDisk), BitmapBytes(picture));
+    m_warnings.clear();
+    Media media = makeMedia(dir);
+    TWallpaper panel;
+    panel.setWallpaper(Checkerboard(4, Qt::black, Qt::white));
+
+    media.LoadPanelPicture(&panel, requested, PictureWarning, PictureHelpContext);
+
+    QCOMPARE(m_warnings, QList<Warning>{});
+    QCOMPARE(panel.wallpaper().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void TestMedia::badPictureKeepsPanel_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+
+    const QByteArray bitmap = BitmapBytes(Checkerboard(40, Qt::darkRed, Qt::yellow));
+    QByteArray png;
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        Checkerboard(40, Qt::darkRed, Qt::yellow).save(path, "PNG");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        png = file.readAll();
+    }
+
+    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("PNG named .bmp") << png;
+    QTest::newRow("text named .bmp") << QByteArray("Leaves: a picture of autumn leaves\n");
+    QTest::newRow("text starting with BM") << QByteArray("BMX is not a picture, just a line of text\n");
+    QTest::newRow("bitmap cut after its header") << bitmap.left(60);
+    QTest::newRow("bitmap cut in half") << bitmap.left(bitmap.size() / 2);
+    QTest::newRow("header claims 60000 x 60000") << GiganticBitmapHeader();
+}
+
+void TestMedia::badPictureKeepsPanel()
+{
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    if (!content.isNull())
+        WriteFile(dir.filePath(QStringLiteral("Leaves.bmp")), content);
+    m_warnings.clear();
+    Media media = makeMedia(dir);
+    TWallpaper panel;
+    const QImage before = Checkerboard(4, Qt::black, Qt::white);
+    panel.setWallpaper(before);
+    const qint64 peakBefore = PeakResidentKiB();
+
+    media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), PictureWarning, PictureHelpContext);
+
+    QCOMPARE(m_warnings, (QList<Warning>{{PictureWarning, PictureHelpContext}}));
+    QCOMPARE(panel.wallpaper(), before);
+    // A header may claim any size: the load must give up, not fill memory.
+    QVERIFY2(PeakResidentKiB() - peakBefore < 64 * 1024,
+             qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(PeakResidentKiB() - peakBefore)));
+}
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"

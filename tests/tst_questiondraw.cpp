@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The draw of question numbers before a game and the check for tables too
+// short to draw from.
+#include "categories.h"
+#include "fixtures.h"
+#include "questiondraw.h"
+#include "questiontable.h"
+#include "quizrandom.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The five categories a game plays, in slot order.
+QStringList SlotCaptions()
+{
+    return CategoryCaptions().mid(0, SlotCount);
+}
+
+QuizRandom::Clock FixedClock(quint32 milliseconds)
+{
+    return [milliseconds] { return milliseconds; };
+}
+
+} // namespace
+
+class TestQuestionDraw : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void exactCountDrawsEveryRecordOnce();
+    void numbersAreDistinctAndInRange();
+    void fixedClockRepeatsTheDraw();
+    void resetsCursorsAndCountersAndClosesTable();
+    void appendsToExistingLists();
+    void shortTablesAreFoundAndRefused_data();
+    void shortTablesAreFoundAndRefused();
+
+private:
+    // Writes the table of slot i's category with counts[i] marked questions.
+    void writeTables(const QList<int> &counts);
+    QStringList drawOnce(quint32 clock, int perCategory, int slot = 0);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QuestionTable> m_table;
+};
+
+void TestQuestionDraw::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_table = std::make_unique<QuestionTable>(QDir(m_dir->path()));
+}
+
+void TestQuestionDraw::writeTables(const QList<int> &counts)
+{
+    const QStringList captions = SlotCaptions();
+    for (int slot = 0; slot < counts.size(); ++slot)
+        WriteTable(QDir(m_dir->path()), CategoryTableName(captions.at(slot)), MarkedQuestions(counts.at(slot)));
+}
+
+QStringList TestQuestionDraw::drawOnce(quint32 clock, int perCategory, int slot)
+{
+    GameSession session;
+    session.QuestionsPerCategory = perCategory;
+    QuizRandom random(FixedClock(clock));
+    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+    return session.Slots[slot].QuestionNumbers;
+}
+
+void TestQuestionDraw::exactCountDrawsEveryRecordOnce()
+{
+    constexpr int Records = 7;
+    writeTables(QList<int>(SlotCount, Records));
+    GameSession session;
+    session.QuestionsPerCategory = Records;
+    QuizRandom random(FixedClock(1234));
+    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+
+    QStringList everyRecord;
+    for (int n = 1; n <= Records; ++n)
+        everyRecord.append(QString::number(n));
+    for (const CategorySlot &slot : session.Slots) {
+        QStringList sorted = slot.QuestionNumbers;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        // Compared as text: plain decimal numbers, no padding or signs.
+        QCOMPARE(sorted, everyRecord);
+    }
+}
+
+void TestQuestionDraw::numbersAreDistinctAndInRange()
+{
+    constexpr int Records = 40;
+    writeTables(QList<int>(SlotCount, Records));
+    for (quint32 clock : {0u, 1u, 86'399'999u}) {
+        GameSession session;
+        session.QuestionsPerCategory = MaxQuestionsPerCategory;
+        QuizRandom random(FixedClock(clock));
+        DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+        for (const CategorySlot &slot : session.Slots) {
+            QCOMPARE(slot.QuestionNumbers.size(), MaxQuestionsPerCategory);
+            QSet<int> seen;
+            for (const QString &text : slot.QuestionNumbers) {
+                bool isNumber = false;
+                const int number = text.toInt(&isNumber);
+                QVERIFY2(isNumber && number >= 1 && number <= Records, qPrintable(text));
+                QVERIFY2(!seen.contains(number), qPrintable(QStringLiteral("%1 drawn twice").arg(number)));
+                seen.insert(number);
+            }
+        }
+    }
+}
+
+void TestQuestionDraw::fixedClockRepeatsTheDraw()
+{
+    writeTables(QList<int>(SlotCount, 1000));
+    for (int slot = 0; slot < SlotCount; ++slot)
+        QCOMPARE(drawOnce(5555, 10, slot), drawOnce(5555, 10, slot));
+    // The clock does decide the draw: another time of day, other numbers.
+    QVERIFY(drawOnce(5555, 10) != drawOnce(5556, 10));
+}
+
+void TestQuestionDraw::resetsCursorsAndCountersAndClosesTable()
+{
+    writeTables(QList<int>(SlotCount, 10));
+    GameSession session;
+    session.QuestionsPerCategory = 3;
+    for (CategorySlot &slot : session.Slots)
+        slot.QuestionCursor = 4;
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        session.CorrectCount[player] = player;
+        session.AnsweredCount[player] = 2 * player;
+    }
+    QuizRandom random(FixedClock(42));
+    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+
+    for (const CategorySlot &slot : session.Slots)
+        QCOMPARE(slot.QuestionCursor, 1);
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        QCOMPARE(session.CorrectCount[player], 0);
+        QCOMPARE(session.AnsweredCount[player], 0);
+    }
+    QVERIFY(!m_table->isOpen());
+}
+
+void TestQuestionDraw::appendsToExistingLists()
+{
+    writeTables(QList<int>(SlotCount, 10));
+    GameSession session;
+    session.QuestionsPerCategory = 3;
+    for (CategorySlot &slot : session.Slots)
+        slot.QuestionNumbers = QStringList{QStringLiteral("99")};
+    QuizRandom random(FixedClock(7));
+    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+    for (const CategorySlot &slot : session.Slots) {
+        QCOMPARE(slot.QuestionNumbers.size(), 4);
+        QCOMPARE(slot.QuestionNumbers.first(), QStringLiteral("99"));
+    }
+
+    // New Game empties the lists before the next draw.
+    ResetGameSession(session);
+    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+    for (const CategorySlot &slot : session.Slots)
+        QCOMPARE(slot.QuestionNumbers.size(), 3);
+}
+
+void TestQuestionDraw::shortTablesAreFoundAndRefused_data()
+{
+    QTest::addColumn<QList<int>>("counts"); // records per slot's table
+    QTest::addColumn<QList<int>>("shortSlots");
+    QTest::newRow("none short") << QList<int>{5, 6, 9, 5, 20} << QList<int>{};
+    QTest::newRow("one short") << QList<int>{10, 10, 4, 10, 10} << QList<int>{2};
+    QTest::newRow("empty table") << QList<int>{10, 0, 10, 10, 10} << QList<int>{1};
+    QTest::newRow("first and last short") << QList<int>{1, 10, 10, 10, 3} << QList<int>{0, 4};
+}
+
+void TestQuestionDraw::shortTablesAreFoundAndRefused()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QList<int>, shortSlots);
+    constexpr int Needed = 5;
+    writeTables(counts);
+
+    const QList<TableShortfall> found = FindShortTables(*m_table, SlotCaptions(), Needed);
+    QCOMPARE(found.size(), shortSlots.size());
+    for (int i = 0; i < shortSlots.size(); ++i) {
+        QCOMPARE(found.at(i).caption, SlotCaptions().at(shortSlots.at(i)));
+        QCOMPARE(found.at(i).recordCount, counts.at(shortSlots.at(i)));
+    }
+    QVERIFY(!m_table->isOpen());
+
+    GameSession session;
+    session.QuestionsPerCategory = Needed;
+    QuizRandom random(FixedClock(99));
+    if (shortSlots.isEmpty()) {
+        DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+        for (const CategorySlot &slot : session.Slots)
+            QCOMPARE(slot.QuestionNumbers.size(), Needed);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(StoreError, DrawQuestionNumbers(session, SlotCaptions(), *m_table, random));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQuestionDraw)
+#include "tst_questiondraw.moc"
