@@ -118,7 +118,7 @@ void GameTest::answerFirstCategory(bool correctly, QString *question)
 
 void GameTest::threePlayersThenNewGameForOne()
 {
-    startGame({3, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann", "Bob", "Cy"}});
+    startGame(Setup(3, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann", "Bob", "Cy"}));
     QWidget *quiz = board();
     QCOMPARE(labelText(quiz, QStringLiteral("lblCurrentPlayer")), QStringLiteral("Ann"));
     QCOMPARE(entries(quiz, QStringLiteral("RadioGrpCategories")).size(), 5);
@@ -168,7 +168,7 @@ void GameTest::threePlayersThenNewGameForOne()
         m_driver->log.append(BoxText(box));
         ClickBoxButton(box, QStringLiteral("&Yes"));
     });
-    AddSetupSteps(*m_driver, {1, {2, 3, 4, 5, 6}, QStringLiteral("2"), {"Dee"}});
+    AddSetupSteps(*m_driver, Setup(1, {2, 3, 4, 5, 6}, QStringLiteral("2"), {"Dee"}));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
     QCOMPARE(m_driver->log.first(), QStringLiteral("Are you sure you wish\nto start a new game?"));
@@ -201,14 +201,14 @@ void GameTest::threePlayersThenNewGameForOne()
 
 void GameTest::newGameWhileQuestionShown()
 {
-    startGame({2, {0, 1, 2, 3, 4}, QStringLiteral("3"), {"Ann", "Bob"}});
+    startGame(Setup(2, {0, 1, 2, 3, 4}, QStringLiteral("3"), {"Ann", "Bob"}));
     QWidget *quiz = board();
     entries(quiz, QStringLiteral("RadioGrpCategories")).at(2)->click();
     entries(quiz, QStringLiteral("RadioGrpAnswers")).at(1)->click();
     QVERIFY(findIn(quiz, QStringLiteral("BitBtn1"))->isEnabled());
 
     m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
-    AddSetupSteps(*m_driver, {1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Solo"}});
+    AddSetupSteps(*m_driver, Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Solo"}));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
 
@@ -225,7 +225,7 @@ void GameTest::newGameWhileQuestionShown()
 
 void GameTest::tableVanishesDuringGame()
 {
-    startGame({1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann"}});
+    startGame(Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann"}));
     QWidget *quiz = board();
     m_folder->remove(QStringLiteral("Entertainment.db"));
     m_driver->then([this](QWidget *box) {
@@ -241,7 +241,7 @@ void GameTest::tableVanishesDuringGame()
 
     // New Game starts over with the categories that are still there.
     m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
-    AddSetupSteps(*m_driver, {1, {0, 2, 3, 4, 5}, QStringLiteral("2"), {"Ann"}});
+    AddSetupSteps(*m_driver, Setup(1, {0, 2, 3, 4, 5}, QStringLiteral("2"), {"Ann"}));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
     answerFirstCategory(true);

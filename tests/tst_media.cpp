@@ -13,12 +13,11 @@
 
 namespace {
 
-struct Warning
+// A warning as the tests record it: "text (help context)".
+QString Warning(const QString &text, int helpContext)
 {
-    QString text;
-    int helpContext;
-    bool operator==(const Warning &) const = default;
-};
+    return QStringLiteral("%1 (%2)").arg(text).arg(helpContext);
+}
 
 const QString PictureWarning = QStringLiteral("Leaves.bmp could not be loaded");
 constexpr int PictureHelpContext = 31;
@@ -83,6 +82,8 @@ qint64 PeakResidentKiB()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Cue)
+
 class TestMedia : public QObject
 {
     Q_OBJECT
@@ -99,11 +100,11 @@ private:
     Media makeMedia(const QTemporaryDir &dir)
     {
         return Media(QDir(dir.path()), m_player, [this](const QString &text, int context) {
-            m_warnings.append({text, context});
+            m_warnings.append(Warning(text, context));
         });
     }
     RecordingCuePlayer m_player;
-    QList<Warning> m_warnings;
+    QStringList m_warnings;
 };
 
 void TestMedia::playCue_data()
@@ -167,8 +168,7 @@ void TestMedia::playCue()
 
     const bool heard = soundOn || !followsSwitch;
     QCOMPARE(m_player.played, heard && present ? QStringList{fileOnDisk} : QStringList{});
-    QCOMPARE(m_warnings, heard && !present ? QList<Warning>{{warning, MissingSoundHelpContext}} : QList<Warning>{});
-    QCOMPARE(MissingSoundHelpContext, 17);
+    QCOMPARE(m_warnings, heard && !present ? QStringList{Warning(warning, 17)} : QStringList{});
 }
 
 void TestMedia::loadsBitmap_data()
@@ -199,7 +199,7 @@ void TestMedia::loadsBitmap()
 
     media.LoadPanelPicture(&panel, requested, PictureWarning, PictureHelpContext);
 
-    QCOMPARE(m_warnings, QList<Warning>{});
+    QCOMPARE(m_warnings, QStringList{});
     QCOMPARE(panel.wallpaper().convertToFormat(QImage::Format_RGB32), picture);
 }
 
@@ -244,7 +244,7 @@ void TestMedia::badPictureKeepsPanel()
 
     media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), PictureWarning, PictureHelpContext);
 
-    QCOMPARE(m_warnings, (QList<Warning>{{PictureWarning, PictureHelpContext}}));
+    QCOMPARE(m_warnings, QStringList{Warning(PictureWarning, PictureHelpContext)});
     QCOMPARE(panel.wallpaper(), before);
     // A header may claim any size: the load must give up, not fill memory.
     QVERIFY2(PeakResidentKiB() - peakBefore < 64 * 1024,

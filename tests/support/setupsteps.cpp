@@ -8,10 +8,23 @@
 #include <QSpinBox>
 #include <QTest>
 
+GameSetup Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
+                const QStringList &names)
+{
+    GameSetup setup;
+    setup.players = players;
+    setup.categories = categories;
+    setup.questionsPerCategory = questionsPerCategory;
+    setup.names = names;
+    return setup;
+}
+
 void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
 {
     driver.then([setup, &driver](QWidget *dialog) {
         driver.log.append(dialog->objectName());
+        if (setup.onGameType)
+            setup.onGameType(dialog);
         if (setup.players > 1) {
             auto *type = dialog->findChild<QWidget *>(QStringLiteral("radioGrpType"));
             type->findChildren<QRadioButton *>().at(1)->click();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // How a test sets up a game through the three set-up dialogs.
 struct GameSetup
 {
@@ -13,7 +15,12 @@ struct GameSetup
     QList<int> categories = {0, 1, 2, 3, 4}; // check box indexes, 0..6
     QString questionsPerCategory = QStringLiteral("2");
     QStringList names = {QStringLiteral("Ann")};
+    // Runs first when the game type dialog is up, for checks at that moment.
+    std::function<void(QWidget *)> onGameType;
 };
+
+GameSetup Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
+                const QStringList &names);
 
 // Arms the driver with the three steps that answer the set-up dialogs.
 void AddSetupSteps(ModalDriver &driver, const GameSetup &setup);
