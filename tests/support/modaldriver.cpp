@@ -22,13 +22,23 @@ ModalDriver &ModalDriver::then(Step step)
 void ModalDriver::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (m_lastHandled && !m_lastHandled->isVisible())
-        m_lastHandled = nullptr;
     if (!modal || modal == m_lastHandled || m_steps.isEmpty())
         return;
     m_lastHandled = modal;
+    modal->installEventFilter(this);
     const Step step = m_steps.takeFirst();
     step(modal);
+}
+
+// A window handled once counts as new again after it has been hidden: the
+// game shows its dialogs again for every game.
+bool ModalDriver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == m_lastHandled) {
+        watched->removeEventFilter(this);
+        m_lastHandled = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ModalDriver::closeLeftovers()

@@ -34,6 +34,9 @@ public:
     // Rejects every modal window left open: keeps a failed test from hanging.
     static void closeLeftovers();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void poll();
 

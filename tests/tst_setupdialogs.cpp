@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three set-up dialogs, each driven through its real controls.
+
+#include "categoriesdialog.h"
+#include "fixtures.h"
+#include "gamesession.h"
+#include "gametypedialog.h"
+#include "help.h"
+#include "modaldriver.h"
+#include "playernamedialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+QList<QRadioButton *> radios(QWidget *dialog, const QString &group)
+{
+    return dialog->findChild<QWidget *>(group)->findChildren<QRadioButton *>();
+}
+
+QString checkedRadio(QWidget *dialog, const QString &group)
+{
+    for (QRadioButton *radio : radios(dialog, group)) {
+        if (radio->isChecked())
+            return radio->text();
+    }
+    return QStringLiteral("none");
+}
+} // namespace
+
+class SetupDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void gameType_data();
+    void gameType();
+    void gameTypeOpensAsSinglePlayer();
+    void categoriesNeedExactlyFive_data();
+    void categoriesNeedExactlyFive();
+    void questionsFieldClamps_data();
+    void questionsFieldClamps();
+    void shortTablesAreNamed();
+    void untickingCountsDown();
+    void namesCycleThroughPlayers();
+    void nameLimit_data();
+    void nameLimit();
+
+private:
+    std::unique_ptr<QObject> m_owner;
+    GameSession m_session;
+    TfrmCategories::CategoryItems m_items{};
+    std::unique_ptr<ModalDriver> m_driver;
+};
+
+void SetupDialogsTest::init()
+{
+    m_owner = std::make_unique<QObject>();
+    m_session = GameSession();
+    for (QAction *&item : m_items) {
+        item = new QAction(m_owner.get());
+        item->setCheckable(true);
+    }
+    m_driver = std::make_unique<ModalDriver>();
+}
+
+void SetupDialogsTest::cleanup()
+{
+    ModalDriver::closeLeftovers();
+    m_driver.reset();
+}
+
+void SetupDialogsTest::gameType_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // -1 single, -2 multiple, 0..2 player items
+    QTest::addColumn<GameMode>("mode");
+    QTest::addColumn<int>("players");
+    QTest::newRow("single") << QList<int>{} << GameMode::SinglePlayer << 1;
+    QTest::newRow("multiple selects two at once") << QList<int>{-2} << GameMode::MultiplePlayers << 2;
+    QTest::newRow("three") << QList<int>{-2, 1} << GameMode::MultiplePlayers << 3;
+    QTest::newRow("four, then single again") << QList<int>{-2, 2, -1} << GameMode::SinglePlayer << 1;
+}
+
+void SetupDialogsTest::gameType()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(GameMode, mode);
+    QFETCH(int, players);
+    TfrmGameType dialog(m_session);
+    m_driver->then([&](QWidget *shown) {
+        for (int click : clicks) {
+            if (click < 0)
+                radios(shown, QStringLiteral("radioGrpType")).at(-click - 1)->click();
+            else
+                radios(shown, QStringLiteral("radioGrpPlayers")).at(click)->click();
+        }
+        QWidget *playersGroup = shown->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"));
+        m_driver->log << QString::number(playersGroup->isEnabled()) << checkedRadio(shown, QStringLiteral("radioGrpPlayers"));
+        QWidget *focus = shown->focusWidget() ? shown->focusWidget() : shown;
+        QTest::keyClick(focus, Qt::Key_Return); // Enter presses Play
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_session.Mode, mode);
+    QCOMPARE(m_session.PlayerCount, players);
+    const bool multiple = mode == GameMode::MultiplePlayers;
+    QCOMPARE(m_driver->log.value(0), QString::number(multiple));
+    QCOMPARE(m_driver->log.value(1), multiple ? QStringLiteral("%1 Players").arg(players) : QStringLiteral("none"));
+    QVERIFY(!dialog.isVisible());
+}
+
+void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
+{
+    TfrmGameType dialog(m_session);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a game type to play"));
+    QCOMPARE(dialog.size(), QSize(296, 145));
+    for (int game = 0; game < 2; ++game) {
+        m_driver->then([&](QWidget *shown) {
+            m_driver->log << checkedRadio(shown, QStringLiteral("radioGrpType"))
+                          << QString::number(shown->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"))->isEnabled())
+                          << QString::number(HelpContextFor(shown->focusWidget()));
+            radios(shown, QStringLiteral("radioGrpType")).at(1)->click();
+            radios(shown, QStringLiteral("radioGrpPlayers")).at(2)->click();
+            Click(shown, QStringLiteral("btnPlay"));
+        });
+        dialog.exec();
+    }
+    QCOMPARE(m_session.PlayerCount, 4);
+    // The second showing starts over, although the last game was for four.
+    QCOMPARE(m_driver->log, (QStringList{"Single Player", "0", "10", "Single Player", "0", "10"}));
+}
+
+void SetupDialogsTest::categoriesNeedExactlyFive_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::newRow("four") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("six") << QList<int>{0, 1, 2, 3, 4, 5};
+}
+
+void SetupDialogsTest::categoriesNeedExactlyFive()
+{
+    QFETCH(QList<int>, ticked);
+    GameFolder folder;
+    TfrmCategories dialog(m_session, m_items, folder.dir());
+    m_driver->then([&](QWidget *shown) {
+        for (int index : ticked)
+            shown->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
+        Click(shown, QStringLiteral("btnOK"));
+    });
+    m_driver->then([&](QWidget *box) {
+        m_driver->log << BoxText(box) << QString::number(HelpContextOf(box))
+                      << QString::number(dialog.isVisible());
+        ClickBoxButton(box, QStringLiteral("OK"));
+        // Mend the choice, the sixth box unticked and the fifth ticked, then OK again.
+        Later([&] {
+            dialog.checkBox(5)->setChecked(false);
+            dialog.checkBox(4)->setChecked(true);
+            QCOMPARE(dialog.checkedCount(), 5);
+            dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        });
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_driver->log, (QStringList{"You must choose 5 categories", "12", "1"}));
+    QStringList checkedItems;
+    for (int index = 0; index < 7; ++index)
+        checkedItems << QString::number(m_items.at(index)->isChecked());
+    QCOMPARE(checkedItems, (QStringList{"1", "1", "1", "1", "1", "0", "0"}));
+}
+
+void SetupDialogsTest::questionsFieldClamps_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enterInField");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("50 with Enter in the field") << "50" << true << 35;
+    QTest::newRow("empty field") << "" << false << 2;
+    QTest::newRow("1 clicked") << "1" << false << 2;
+    QTest::newRow("12") << "12" << true << 12;
+}
+
+void SetupDialogsTest::questionsFieldClamps()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enterInField);
+    QFETCH(int, questions);
+    GameFolder folder(40);
+    TfrmCategories dialog(m_session, m_items, folder.dir());
+    m_driver->then([&](QWidget *shown) {
+        for (int index = 0; index < 5; ++index)
+            dialog.checkBox(index)->setChecked(true);
+        auto *field = shown->findChild<QSpinBox *>(QStringLiteral("spnEditQuesPerCat"));
+        field->setFocus();
+        QLineEdit *edit = field->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        m_driver->log << edit->text();
+        if (enterInField)
+            Later([edit] { QTest::keyClick(edit, Qt::Key_Return); });
+        else
+            Click(shown, QStringLiteral("btnOK"));
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_driver->log, QStringList{typed}); // the field takes what is typed
+    QCOMPARE(m_session.QuestionsPerCategory, questions);
+}
+
+void SetupDialogsTest::shortTablesAreNamed()
+{
+    GameFolder folder(10);
+    WriteTable(folder.dir(), QStringLiteral("Music.db"), MarkedQuestions(3));
+    WriteTable(folder.dir(), QStringLiteral("ArtsLiterature.db"), {});
+    TfrmCategories dialog(m_session, m_items, folder.dir());
+    m_driver->then([&](QWidget *shown) {
+        for (int index : {0, 1, 2, 3, 4})
+            dialog.checkBox(index)->setChecked(true);
+        shown->findChild<QSpinBox *>()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+        Click(shown, QStringLiteral("btnOK"));
+    });
+    m_driver->then([&](QWidget *box) {
+        m_driver->log << BoxText(box);
+        ClickBoxButton(box, QStringLiteral("OK"));
+        Later([&] { // fewer questions per category still leaves Arts & Literature empty
+            dialog.checkBox(0)->setChecked(false);
+            dialog.checkBox(5)->setChecked(true);
+            dialog.findChild<QSpinBox *>()->findChild<QLineEdit *>()->setText(QStringLiteral("3"));
+            dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        });
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_driver->log, (QStringList{"There are not enough questions for 5 questions per category:\n"
+                                         "Arts & Literature holds 0 questions.\nMusic holds 3 questions.\n\n"
+                                         "Choose fewer questions per category or other categories."}));
+    QCOMPARE(m_session.QuestionsPerCategory, 3);
+    QVERIFY(!m_items.at(0)->isChecked());
+    QVERIFY(m_items.at(4)->isChecked());
+}
+
+void SetupDialogsTest::untickingCountsDown()
+{
+    GameFolder folder;
+    TfrmCategories dialog(m_session, m_items, folder.dir());
+    for (int round = 0; round < 3; ++round) {
+        dialog.checkBox(2)->click();
+        dialog.checkBox(2)->click();
+    }
+    dialog.checkBox(0)->click();
+    dialog.checkBox(6)->click();
+    QCOMPARE(dialog.checkedCount(), 2);
+    dialog.untickAll();
+    QCOMPARE(dialog.checkedCount(), 0);
+}
+
+void SetupDialogsTest::namesCycleThroughPlayers()
+{
+    m_session.PlayerCount = 3;
+    m_session.PlayerName[4] = QStringLiteral("Old Four");
+    TfrmPlayerName dialog(m_session);
+    m_driver->then([&](QWidget *shown) {
+        auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+        auto *prompt = shown->findChild<QLabel *>(QStringLiteral("lblPlayer"));
+        auto *ok = shown->findChild<QPushButton *>(QStringLiteral("btnOK"));
+        Later([=, this] {
+            for (const QString &name : {QString("Ann"), QString(), QString("  "), QString("<b>x</b> & co")}) {
+                m_driver->log << prompt->text();
+                edit->setText(name);
+                ok->click();
+                m_driver->log << QString::number(edit->text().isEmpty());
+            }
+        });
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(m_driver->log, (QStringList{"Player 1", "1", "Player 2", "1", "Player 2", "1", "Player 3", "1"}));
+    QCOMPARE(m_session.PlayerName[1], QStringLiteral("Ann"));
+    QCOMPARE(m_session.PlayerName[2], QStringLiteral("  ")); // spaces are a name, kept as typed
+    QCOMPARE(m_session.PlayerName[3], QStringLiteral("<b>x</b> & co"));
+    QCOMPARE(m_session.PlayerName[4], QStringLiteral("Old Four"));
+}
+
+void SetupDialogsTest::nameLimit_data()
+{
+    QTest::addColumn<QStringList>("typed"); // one key press per entry
+    QTest::addColumn<QString>("kept");
+    const QStringList letters = QStringLiteral("M a x i m i l i a n u s").split(QLatin1Char(' '));
+    QTest::newRow("a twelfth letter is refused") << letters << QStringLiteral("Maximilianu");
+    QTest::newRow("eleven letters") << letters.mid(0, 11) << QStringLiteral("Maximilianu");
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji count as one character each") << QStringList(12, smiley) << smiley.repeated(11);
+}
+
+void SetupDialogsTest::nameLimit()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, kept);
+    TfrmPlayerName dialog(m_session);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+    for (const QString &key : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(edit->text(), kept);
+}
+
+QTEST_MAIN(SetupDialogsTest)
+#include "tst_setupdialogs.moc"
