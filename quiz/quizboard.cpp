@@ -151,6 +151,7 @@ void TfrmQuiz::buildQuestionArea()
     m_dbText1 = addLabel(question, QStringLiteral("DBText1"), {8, 16, 339, 52}, SansFont(13));
     m_dbText1->setWordWrap(true);
     m_dbText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_dbText1->setContentsMargins(2, 4, 2, 0); // clear of the group's frame line
     SetHint(m_dbText1, questionHint);
 
     m_radioGrpAnswers = new TRadioGroup(tr("Answer Choice"), m_background);
