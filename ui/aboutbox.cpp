@@ -66,6 +66,11 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     m_banner->setObjectName(QStringLiteral("Banner1"));
     m_banner->setGeometry(26, 50, 179, 101);
     m_banner->setLines(creditLines());
+    // The credits' longest lines are wider than the banner in a normal sans
+    // serif; the narrow cut of the same family keeps them whole.
+    QFont narrow(QStringLiteral("Liberation Sans Narrow"));
+    narrow.setPixelSize(11);
+    m_banner->setFont(narrow);
 
     m_okButton = new QPushButton(tr("OK"), wallpaper);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
