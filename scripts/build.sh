@@ -6,7 +6,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ASKWRIGHT_BUILD_DIR:-$root/build}
 
-bash "$root/scripts/install-deps.sh"
+install_options=()
+for argument in "$@"; do
+  [ "$argument" = "-DASKWRIGHT_TESTS=ON" ] && install_options=(--test)
+done
+bash "$root/scripts/install-deps.sh" "${install_options[@]}"
 
 launcher=()
 if command -v ccache >/dev/null; then

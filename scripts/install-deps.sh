@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing Askwright
-# need, but only those that are missing. Never installs or replaces a sound
-# server: the game plays through whatever PulseAudio-compatible server the
-# desktop already runs.
+# Installs the Debian 12 packages that building and running Askwright need,
+# and with --test those its tests need too, but only those that are missing.
+# Never installs or replaces the desktop's sound server: the game plays
+# through whatever PulseAudio-compatible server the desktop already runs.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
-  libsqlite3-dev sqlite3 fonts-liberation
+  libsqlite3-dev sqlite3 fonts-liberation qt6-qpa-plugins
 )
+if [ "${1:-}" = "--test" ]; then
+  # The installed game under a virtual X server, the menu entry and AppStream
+  # checks, and the Debian package.
+  packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
