@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -45,7 +46,8 @@ private Q_SLOTS:
 private:
     // Writes the table of slot i's category with counts[i] marked questions.
     void writeTables(const QList<int> &counts);
-    QStringList drawOnce(quint32 clock, int perCategory, int slot = 0);
+    // The lists of a fresh session after one draw of `perCategory` questions.
+    std::array<QStringList, SlotCount> draw(QuizRandom &random, int perCategory);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QuestionTable> m_table;
@@ -65,13 +67,15 @@ void TestQuestionDraw::writeTables(const QList<int> &counts)
         WriteTable(QDir(m_dir->path()), CategoryTableName(captions.at(slot)), MarkedQuestions(counts.at(slot)));
 }
 
-QStringList TestQuestionDraw::drawOnce(quint32 clock, int perCategory, int slot)
+std::array<QStringList, SlotCount> TestQuestionDraw::draw(QuizRandom &random, int perCategory)
 {
     GameSession session;
     session.QuestionsPerCategory = perCategory;
-    QuizRandom random(FixedClock(clock));
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    return session.Slots[slot].QuestionNumbers;
+    std::array<QStringList, SlotCount> lists;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        lists[slot] = session.Slots[slot].QuestionNumbers;
+    return lists;
 }
 
 void TestQuestionDraw::exactCountDrawsEveryRecordOnce()
@@ -88,7 +92,8 @@ void TestQuestionDraw::exactCountDrawsEveryRecordOnce()
         everyRecord.append(QString::number(n));
     for (const CategorySlot &slot : session.Slots) {
         QStringList sorted = slot.QuestionNumbers;
-        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         // Compared as text: plain decimal numbers, no padding or signs.
         QCOMPARE(sorted, everyRecord);
     }
@@ -120,10 +125,14 @@ void TestQuestionDraw::numbersAreDistinctAndInRange()
 void TestQuestionDraw::fixedClockRepeatsTheDraw()
 {
     writeTables(QList<int>(SlotCount, 1000));
-    for (int slot = 0; slot < SlotCount; ++slot)
-        QCOMPARE(drawOnce(5555, 10, slot), drawOnce(5555, 10, slot));
+    // Each draw reseeds from the clock, so one source drawn from twice
+    // repeats itself while the time of day stands still.
+    QuizRandom random(FixedClock(5555));
+    const auto first = draw(random, 10);
+    QCOMPARE(draw(random, 10), first);
     // The clock does decide the draw: another time of day, other numbers.
-    QVERIFY(drawOnce(5555, 10) != drawOnce(5556, 10));
+    QuizRandom later(FixedClock(5556));
+    QVERIFY(draw(later, 10) != first);
 }
 
 void TestQuestionDraw::resetsCursorsAndCountersAndClosesTable()

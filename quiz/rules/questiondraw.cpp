@@ -68,12 +68,17 @@ void DrawQuestionNumbers(GameSession &session, const QStringList &captions, Ques
     resetCursorsAndCounters(session);
     random.reseed();
     const int slotsInPlay = std::min<int>(SlotCount, captions.size());
-    for (int slot = 0; slot < slotsInPlay; ++slot) {
-        openCategory(table, captions.at(slot));
-        session.Slots[slot].QuestionNumbers +=
-            drawDistinctNumbers(session.QuestionsPerCategory, table.recordCount(), random);
+    try {
+        for (int slot = 0; slot < slotsInPlay; ++slot) {
+            openCategory(table, captions.at(slot));
+            session.Slots[slot].QuestionNumbers +=
+                drawDistinctNumbers(session.QuestionsPerCategory, table.recordCount(), random);
+        }
+        if (table.isOpen())
+            table.first();
+    } catch (...) {
+        table.close(); // the table is left closed whatever happens
+        throw;
     }
-    if (table.isOpen())
-        table.first();
     table.close();
 }
