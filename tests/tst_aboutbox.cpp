@@ -25,13 +25,14 @@ QString Rule(int hyphens)
 // What the test saw of the banner while the box was up.
 struct Seen
 {
-    int topAtShow = 0; // before the first timer tick
+    int topAtShow = -1; // after showing, before the first tick
     bool enabledWhileShown = false;
     bool moved = false;
 };
 
-// Records where the banner stands when the box is shown, before anything
-// else can move it.
+// Records where the banner stands once the box has been shown, before the
+// banner's first tick (which comes 40 ms after the show at the earliest; a
+// zero timer started during the show always runs first).
 class ShowWatcher : public QObject
 {
 public:
@@ -45,8 +46,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &m_box && event->type() == QEvent::Show)
-            m_seen.topAtShow = m_box.banner()->blockTop();
+        if (watched == &m_box && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, &m_box, [this] { m_seen.topAtShow = m_box.banner()->blockTop(); });
+        }
         return false;
     }
 
@@ -277,35 +279,38 @@ void TestAboutBox::aboutCueFollowsSoundSwitch()
     QCOMPARE(m_warnings, QStringList{});
 }
 
+namespace {
+// Opens the box until OK is clicked once the banner has moved. Each opening
+// gets its own driver: a driver leaves alone a window it has already handled.
+int OpenUntilScrolled(TfrmAboutBox &box, Seen &seen)
+{
+    ModalDriver driver;
+    driver.then(OkOnceScrolled(seen));
+    ShowWatcher watcher(box, seen);
+    return box.exec();
+}
+} // namespace
+
 void TestAboutBox::scrollsWhileShownAndResumesWhereItStopped()
 {
     TfrmAboutBox box(*m_media);
+    TBanner *banner = box.banner();
+
     Seen first;
-    Seen second;
-    ModalDriver driver;
-    driver.then(OkOnceScrolled(first));
-    {
-        ShowWatcher watcher(box, first);
-        QCOMPARE(box.exec(), int(QDialog::Accepted));
-    }
+    QCOMPARE(OpenUntilScrolled(box, first), int(QDialog::Accepted));
     QVERIFY(first.enabledWhileShown);
     QVERIFY(first.moved);
-    QCOMPARE(first.topAtShow, box.banner()->height()); // first entry: just below the bottom edge
-    QVERIFY(!box.banner()->isEnabled());
-    const int stopped = box.banner()->blockTop();
-    QVERIFY(stopped < box.banner()->height());
+    QCOMPARE(first.topAtShow, banner->height()); // first entry: just below the bottom edge
+    QVERIFY(!banner->isEnabled());
+    const int stopped = banner->blockTop();
+    QVERIFY(stopped < banner->height());
 
-    driver.then(OkOnceScrolled(second));
-    {
-        ShowWatcher watcher(box, second);
-        QCOMPARE(box.exec(), int(QDialog::Accepted));
-    }
-
-    QVERIFY(driver.finished());
+    Seen second;
+    QCOMPARE(OpenUntilScrolled(box, second), int(QDialog::Accepted));
     QCOMPARE(second.topAtShow, stopped);
     QVERIFY(second.enabledWhileShown);
     QVERIFY(second.moved);
-    QVERIFY(!box.banner()->isEnabled());
+    QVERIFY(!banner->isEnabled());
 }
 
 QTEST_MAIN(TestAboutBox)

@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 namespace {
 
 // A warning as the tests record it: "text (help context)".
@@ -73,11 +71,25 @@ QByteArray GiganticBitmapHeader()
     return bytes + QByteArray(3 * 60000, '\x7f');
 }
 
-qint64 PeakResidentKiB()
+// The process's peak memory since the last ResetPeakMemory(), from Linux's
+// VmHWM (a high-water mark; without the reset it counts from the start).
+qint64 PeakMemoryKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void ResetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 } // namespace
@@ -93,13 +105,15 @@ private Q_SLOTS:
     void playCue();
     void loadsBitmap_data();
     void loadsBitmap();
+    void loadsGamePictures_data();
+    void loadsGamePictures();
     void badPictureKeepsPanel_data();
     void badPictureKeepsPanel();
 
 private:
-    Media makeMedia(const QTemporaryDir &dir)
+    Media makeMedia(const QString &folder)
     {
-        return Media(QDir(dir.path()), m_player, [this](const QString &text, int context) {
+        return Media(QDir(folder), m_player, [this](const QString &text, int context) {
             m_warnings.append(Warning(text, context));
         });
     }
@@ -161,7 +175,7 @@ void TestMedia::playCue()
         WriteFile(dir.filePath(fileOnDisk), "RIFF");
     m_player.played.clear();
     m_warnings.clear();
-    Media media = makeMedia(dir);
+    Media media = makeMedia(dir.path());
     media.setSoundOn(soundOn);
 
     media.PlayCue(cue);
@@ -193,7 +207,7 @@ void TestMedia::loadsBitmap()
     const QImage picture = Checkerboard(6, Qt::darkRed, Qt::yellow);
     WriteFile(dir.filePath(fileOnDisk), BitmapBytes(picture));
     m_warnings.clear();
-    Media media = makeMedia(dir);
+    Media media = makeMedia(dir.path());
     TWallpaper panel;
     panel.setWallpaper(Checkerboard(4, Qt::black, Qt::white));
 
@@ -201,6 +215,30 @@ void TestMedia::loadsBitmap()
 
     QCOMPARE(m_warnings, QStringList{});
     QCOMPARE(panel.wallpaper().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// The pictures shipped with the game pass the same checks as any other.
+void TestMedia::loadsGamePictures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    const QDir data(QStringLiteral(ASKWRIGHT_DATA_DIR));
+    const QStringList pictures = data.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString &picture : pictures)
+        QTest::newRow(qPrintable(picture)) << picture;
+}
+
+void TestMedia::loadsGamePictures()
+{
+    QFETCH(QString, fileName);
+    m_warnings.clear();
+    Media media = makeMedia(QStringLiteral(ASKWRIGHT_DATA_DIR));
+    TWallpaper panel;
+
+    media.LoadPanelPicture(&panel, fileName, PictureWarning, PictureHelpContext);
+
+    QCOMPARE(m_warnings, QStringList{});
+    QVERIFY(!panel.wallpaper().isNull());
 }
 
 void TestMedia::badPictureKeepsPanel_data()
@@ -236,19 +274,20 @@ void TestMedia::badPictureKeepsPanel()
     if (!content.isNull())
         WriteFile(dir.filePath(QStringLiteral("Leaves.bmp")), content);
     m_warnings.clear();
-    Media media = makeMedia(dir);
+    Media media = makeMedia(dir.path());
     TWallpaper panel;
     const QImage before = Checkerboard(4, Qt::black, Qt::white);
     panel.setWallpaper(before);
-    const qint64 peakBefore = PeakResidentKiB();
+    ResetPeakMemory();
+    const qint64 peakBefore = PeakMemoryKiB();
 
     media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), PictureWarning, PictureHelpContext);
 
     QCOMPARE(m_warnings, QStringList{Warning(PictureWarning, PictureHelpContext)});
     QCOMPARE(panel.wallpaper(), before);
     // A header may claim any size: the load must give up, not fill memory.
-    QVERIFY2(PeakResidentKiB() - peakBefore < 64 * 1024,
-             qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(PeakResidentKiB() - peakBefore)));
+    const qint64 growth = PeakMemoryKiB() - peakBefore;
+    QVERIFY2(growth < 64 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(growth)));
 }
 
 QTEST_MAIN(TestMedia)

@@ -4,6 +4,40 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace {
+
+// Whether the file holds all the pixel rows its bitmap header announces.
+// Qt's reader accepts a bitmap that ends early and leaves the missing rows
+// undefined, so a truncated file must be caught here. Run-length encoded
+// bitmaps do not tell their data size in advance and are left to the reader.
+bool HoldsAllPixelRows(QFile &file)
+{
+    const QByteArray header = file.peek(34);
+    if (header.size() < 26)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const qint64 dataOffset = qFromLittleEndian<quint32>(bytes + 10);
+    const bool coreHeader = qFromLittleEndian<quint32>(bytes + 14) == 12;
+    if (!coreHeader && header.size() < 34)
+        return false;
+    const qint64 width = coreHeader ? qFromLittleEndian<qint16>(bytes + 18) : qFromLittleEndian<qint32>(bytes + 18);
+    const qint64 height = coreHeader ? qFromLittleEndian<qint16>(bytes + 20) : qFromLittleEndian<qint32>(bytes + 22);
+    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(bytes + (coreHeader ? 24 : 28));
+    const quint32 compression = coreHeader ? 0 : qFromLittleEndian<quint32>(bytes + 30);
+    constexpr quint32 Rle8 = 1, Rle4 = 2;
+    if (compression == Rle8 || compression == Rle4)
+        return true;
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    const qint64 available = file.size() - dataOffset;
+    // Divided rather than multiplied: a forged header must not overflow.
+    return rowBytes > 0 && available >= 0 && available / rowBytes >= std::abs(height);
+}
+
+} // namespace
 
 TWallpaper::TWallpaper(QWidget *parent)
     : TBevelPanel(parent)
@@ -19,7 +53,7 @@ void TWallpaper::setWallpaper(const QImage &image)
 bool TWallpaper::loadBitmapFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.peek(2) != "BM")
+    if (!file.open(QIODevice::ReadOnly) || file.peek(2) != "BM" || !HoldsAllPixelRows(file))
         return false;
     // The reader refuses images beyond Qt's allocation limit, so a header
     // that claims a gigantic picture fails here instead of exhausting memory.

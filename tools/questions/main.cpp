@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// askwright-questions: makes question tables for Askwright from plain text.
+// askwright-questions: makes, checks, imports and exports question tables
+// for Askwright.
 
+#include "checks.h"
+#include "commandline.h"
+#include "convert.h"
 #include "questionsource.h"
 #include "tablewriter.h"
 
@@ -13,6 +17,12 @@ namespace {
 
 enum ExitStatus { Success = 0, Problems = 1, Usage = 2 };
 
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
 QTextStream &err()
 {
     static QTextStream stream(stderr);
@@ -22,15 +32,31 @@ QTextStream &err()
 int usage()
 {
     err() << "usage: askwright-questions build SOURCE-FOLDER TABLE-FOLDER\n"
-             "  build  turns every question source (*.txt) of SOURCE-FOLDER into the\n"
-             "         question table of the same name (*.db) in TABLE-FOLDER\n";
+             "       askwright-questions check FILE...\n"
+             "       askwright-questions import --from csv|opentdb INPUT --to OUTPUT\n"
+             "                                  [--category NAME] [--map \"SOURCE NAME=CATEGORY\"]...\n"
+             "       askwright-questions export TABLE.db OUTPUT.csv\n"
+             "  build   turns every question source (*.txt) of SOURCE-FOLDER into the\n"
+             "          question table of the same name (*.db) in TABLE-FOLDER\n"
+             "  check   checks question tables (*.db) and sources (*.txt) and lists every\n"
+             "          problem; exit status 1 when there are any\n"
+             "  import  makes a question table (OUTPUT.db) or source (OUTPUT.txt) from a CSV\n"
+             "          file with the header Question,Answer,Wrong1,Wrong2,Wrong3 or from an\n"
+             "          Open Trivia DB answer (JSON); --category keeps only the questions of\n"
+             "          one category, --map files an Open Trivia DB category under one of\n"
+             "          ours (Arts & Literature, Entertainment, Geography, History, Music,\n"
+             "          Science, Sports), or leaves it out with nothing after the \"=\"\n"
+             "  export  writes a question table as a CSV file with that header\n";
     return Usage;
 }
 
-int build(const QString &sourceFolder, const QString &tableFolder)
+int build(const QStringList &arguments)
 {
-    const QDir sources(sourceFolder);
-    const QFileInfoList files = sources.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    if (arguments.size() != 2)
+        return usage();
+    const QString &sourceFolder = arguments.at(0);
+    const QString &tableFolder = arguments.at(1);
+    const QFileInfoList files = QDir(sourceFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
         err() << sourceFolder << ": no question sources (*.txt) found\n";
         return Problems;
@@ -46,18 +72,68 @@ int build(const QString &sourceFolder, const QString &tableFolder)
     return Success;
 }
 
+int check(const QStringList &files)
+{
+    CheckCheckArguments(files);
+    bool problems = false;
+    for (const QString &file : files) {
+        const FileCheck result = CheckQuestionFile(file);
+        for (const QString &problem : result.problems)
+            out() << problem << '\n';
+        if (result.problems.isEmpty())
+            out() << file << ": " << result.recordCount << " records, no problems\n";
+        problems = problems || !result.problems.isEmpty();
+    }
+    return problems ? Problems : Success;
+}
+
+int importQuestions(const QStringList &arguments)
+{
+    const ImportOptions options = ParseImportArguments(arguments);
+    const ImportSummary summary = ImportQuestions(options);
+    for (const QString &line : SummaryLines(summary, options))
+        out() << line << '\n';
+    return Success;
+}
+
+int exportTable(const QStringList &arguments)
+{
+    CheckExportArguments(arguments);
+    ExportQuestionTable(arguments.at(0), arguments.at(1));
+    return Success;
+}
+
+using Command = int (*)(const QStringList &);
+
+Command commandNamed(const QString &name)
+{
+    if (name == QLatin1String("build"))
+        return build;
+    if (name == QLatin1String("check"))
+        return check;
+    if (name == QLatin1String("import"))
+        return importQuestions;
+    if (name == QLatin1String("export"))
+        return exportTable;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
+    const Command command = commandNamed(arguments.value(0));
+    if (command == nullptr)
+        return usage();
     try {
-        if (arguments.size() == 3 && arguments.at(0) == QLatin1String("build"))
-            return build(arguments.at(1), arguments.at(2));
+        return command(arguments.mid(1));
+    } catch (const UsageError &error) {
+        err() << "askwright-questions: " << error.message() << '\n';
+        return usage();
     } catch (const SourceError &error) {
         err() << error.message() << '\n';
         return Problems;
     }
-    return usage();
 }

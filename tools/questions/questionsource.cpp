@@ -2,6 +2,7 @@
 #include "questionsource.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -13,7 +14,7 @@ const std::array<QLatin1StringView, 5> Tags = {QLatin1StringView("Q: "), QLatin1
 
 [[noreturn]] void failAt(const QString &fileName, int line, const QString &what)
 {
-    throw SourceError(QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(what));
+    throw SourceError(QStringLiteral("%1:%2: %3").arg(fileName, QString::number(line), what));
 }
 
 void storeField(QuestionRecord &record, int field, const QString &text)
@@ -56,6 +57,7 @@ QList<QuestionRecord> ParseQuestionSource(const QString &text, const QString &fi
             record.line = lineNumber;
         }
         storeField(record, field, line.mid(tag.size()));
+        record.fieldLines.at(field) = lineNumber;
         if (++field == 5) {
             records.append(record);
             field = 0;
@@ -76,4 +78,33 @@ QList<QuestionRecord> ReadQuestionSource(const QString &path)
     if (decoder.hasError())
         throw SourceError(QStringLiteral("%1: the file is not valid UTF-8 text").arg(path));
     return ParseQuestionSource(text, path);
+}
+
+QString FormatQuestionSource(const QList<QuestionRecord> &records, const QString &fileName)
+{
+    QString text;
+    for (const QuestionRecord &record : records) {
+        const std::array<QString, 5> fields = {record.question, record.answer, record.wrong[0], record.wrong[1],
+                                               record.wrong[2]};
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            if (fields.at(field).contains(QLatin1Char('\n')) || fields.at(field).contains(QLatin1Char('\r')))
+                throw SourceError(QStringLiteral("%1: the question \"%2\" holds a line break, which a question "
+                                                 "source cannot hold")
+                                      .arg(fileName, record.question.simplified()));
+            text += Tags.at(field);
+            text += fields.at(field);
+            text += QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+void WriteQuestionSource(const QString &path, const QList<QuestionRecord> &records)
+{
+    const QByteArray text = FormatQuestionSource(records, path).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw SourceError(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }

@@ -8,13 +8,17 @@
 #include <stdexcept>
 
 // One question with its correct answer and three wrong ones, and the line of
-// its source where it starts (0 when it did not come from a source file).
+// its input where it starts (0 when it did not come from a file). Records
+// read from a question source also know the line of each of their five
+// fields, in the order question, answer, wrong answers, since comment lines
+// may come between them.
 struct QuestionRecord
 {
     QString question;
     QString answer;
     std::array<QString, 3> wrong;
     int line = 0;
+    std::array<int, 5> fieldLines = {};
 };
 
 // Bad input, with a message that names the file and the line.
@@ -32,3 +36,10 @@ public:
 // "W: ") separated by blank lines, "#" starting a comment line.
 QList<QuestionRecord> ReadQuestionSource(const QString &path);
 QList<QuestionRecord> ParseQuestionSource(const QString &text, const QString &fileName);
+
+// The text of a question source holding `records`. A text with a line break
+// cannot be written as one line and raises SourceError naming `fileName`.
+QString FormatQuestionSource(const QList<QuestionRecord> &records, const QString &fileName);
+// Writes a question source at `path` through a temporary file that replaces
+// it only when complete. Throws SourceError on failure.
+void WriteQuestionSource(const QString &path, const QList<QuestionRecord> &records);

@@ -1,0 +1,811 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question tool: checking tables and sources, importing CSV files and
+// Open Trivia DB answers, exporting tables as CSV, and the exit codes of the
+// built askwright-questions.
+#include "checks.h"
+#include "commandline.h"
+#include "convert.h"
+#include "csvformat.h"
+#include "fixtures.h"
+#include "htmlentities.h"
+#include "opentdb.h"
+#include "questionsource.h"
+#include "tablereader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Records as "question|answer|wrong1|wrong2|wrong3", comparable with QCOMPARE.
+QStringList flat(const QList<QuestionRecord> &records)
+{
+    QStringList lines;
+    for (const QuestionRecord &record : records)
+        lines.append(QStringList{record.question, record.answer, record.wrong[0], record.wrong[1], record.wrong[2]}
+                         .join(QLatin1Char('|')));
+    return lines;
+}
+
+QStringList questionsOf(const QList<QuestionRecord> &records)
+{
+    QStringList questions;
+    for (const QuestionRecord &record : records)
+        questions.append(record.question);
+    return questions;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets field `field` (0 question, 1 answer, 2..4 wrong answers).
+void setField(QuestionRecord &record, int field, const QString &text)
+{
+    if (field == 0)
+        record.question = text;
+    else if (field == 1)
+        record.answer = text;
+    else
+        record.wrong[field - 2] = text;
+}
+
+QString letters(int length)
+{
+    return QString(length, QLatin1Char('x'));
+}
+
+const QString LooksTheSame = QStringLiteral("to players: they differ only in letter case or surrounding spaces");
+const QString CountedCorrect = QStringLiteral("so the game would count it as correct");
+
+// A question source with one fault of each kind the check knows; a comment
+// inside the fifth record moves its later lines down by one.
+const QByteArray BrokenSource = "# One fault of each kind\n"                         // 1
+                                "Q: What is the capital of France?\n"                 // 2
+                                "A: Paris\n"                                          // 3
+                                "W: Paris\n"                                          // 4 same as correct
+                                "W: Lyon\n"                                           // 5
+                                "W: Nice\n"                                           // 6
+                                "\n"                                                  // 7
+                                "Q: Which is the largest ocean?\n"                    // 8
+                                "A: Pacific\n"                                        // 9
+                                "W: Atlantic\n"                                       // 10
+                                "W: Indian\n"                                         // 11
+                                "W: atlantic \n"                                      // 12 looks like wrong 1
+                                "\n"                                                  // 13
+                                "Q: \n"                                               // 14 empty
+                                "A: Four\n"                                           // 15
+                                "W: Three\n"                                          // 16
+                                "W: Five\n"                                           // 17
+                                "W: Three\n"                                          // 18 same as wrong 1
+                                "\n"                                                  // 19
+                                "Q: " + QByteArray(151, 'q') + "\n"                   // 20 too long
+                                "A: " + QByteArray(51, 'a') + "\n"                    // 21 too long
+                                "W: Short\n"                                          // 22
+                                "W: Shorter\n"                                        // 23
+                                "W: Shortest\n"                                       // 24
+                                "\n"                                                  // 25
+                                "Q: Which planet is called the red one?\n"            // 26
+                                "# a comment inside a record\n"                       // 27
+                                "A: Mars\n"                                           // 28
+                                "W: Venus\n"                                          // 29
+                                "W: MARS\n"                                           // 30 looks like correct
+                                "W: Earth\n"                                          // 31
+                                "\n"                                                  // 32
+                                "Q:  what is the capital of france?\n"                // 33 repeats line 2
+                                "A: Paris\n"
+                                "W: Rome\n"
+                                "W: Madrid\n"
+                                "W: Berlin\n";
+
+const QByteArray TriviaJson = R"({
+  "response_code": 0,
+  "results": [
+    {"type": "multiple", "difficulty": "easy", "category": "Science &amp; Nature",
+     "question": "Which gas do green plants take in to make sugar?",
+     "correct_answer": "Carbon dioxide", "incorrect_answers": ["Oxygen", "Nitrogen", "Helium"]},
+    {"type": "boolean", "difficulty": "easy", "category": "History",
+     "question": "The Great Fire of London was in 1666.",
+     "correct_answer": "True", "incorrect_answers": ["False"]},
+    {"type": "multiple", "difficulty": "hard", "category": "Entertainment: Books",
+     "question": "Who wrote &quot;Don Quixote&quot;?",
+     "correct_answer": "Miguel de Cervantes",
+     "incorrect_answers": ["Lope de Vega", "Federico Garc&iacute;a Lorca", "Benito P&eacute;rez Gald&oacute;s"]},
+    {"type": "multiple", "difficulty": "easy", "category": "General Knowledge",
+     "question": "What does &#039;www&#039; stand for in a web address?",
+     "correct_answer": "World Wide Web", "incorrect_answers": ["Web Wide World", "Wide World Web", "World Web Wide"]},
+    {"type": "multiple", "difficulty": "medium", "category": "History",
+     "question": "Which empire built Machu Picchu?",
+     "correct_answer": "Inca", "incorrect_answers": ["Aztec", "Maya"]},
+    {"type": "multiple", "difficulty": "medium", "category": "History",
+     "question": "In which year did the Berlin Wall fall?",
+     "correct_answer": "1989", "incorrect_answers": ["1991", "1987", "1985"]}
+  ]
+})";
+
+const QString GasQuestion = QStringLiteral("Which gas do green plants take in to make sugar?");
+const QString QuixoteQuestion = QStringLiteral("Who wrote \"Don Quixote\"?");
+const QString WebQuestion = QStringLiteral("What does 'www' stand for in a web address?");
+const QString WallQuestion = QStringLiteral("In which year did the Berlin Wall fall?");
+
+} // namespace
+
+class TestQuestionTool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void csvReadsRecords_data();
+    void csvReadsRecords();
+    void csvRefusesBadInput_data();
+    void csvRefusesBadInput();
+    void csvQuotesOnlyWhereNeeded();
+    void sourceWriterRoundTripsAndRefusesLineBreaks();
+
+    void decodesHtmlEntities_data();
+    void decodesHtmlEntities();
+    void readsOpenTriviaAnswer();
+    void openTriviaRefusesBadInput_data();
+    void openTriviaRefusesBadInput();
+    void mapsTriviaCategories_data();
+    void mapsTriviaCategories();
+
+    void parsesImportArguments();
+    void refusesImportArguments_data();
+    void refusesImportArguments();
+
+    void checkFindsEachFault_data();
+    void checkFindsEachFault();
+    void checkReportsEveryFaultOfBrokenSource();
+    void checkReportsEveryFaultOfBrokenTable();
+    void checkReportsUnreadableFiles();
+
+    void importsCsv_data();
+    void importsCsv();
+    void importsOpenTriviaByCategory_data();
+    void importsOpenTriviaByCategory();
+    void failedImportWritesNothing_data();
+    void failedImportWritesNothing();
+    void exportsTableAsCsv();
+
+    void toolExitCodes_data();
+    void toolExitCodes();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestQuestionTool::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestQuestionTool::csvReadsRecords_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QList<int>>("lines");
+    const QString header = QString::fromLatin1(QuestionCsvHeader);
+    QTest::newRow("LF") << header + "\nQ1,A1,W1,W2,W3\nQ2,A2,X1,X2,X3\n"
+                        << QStringList{"Q1|A1|W1|W2|W3", "Q2|A2|X1|X2|X3"} << QList<int>{2, 3};
+    QTest::newRow("CRLF") << header + "\r\nQ1,A1,W1,W2,W3\r\nQ2,A2,X1,X2,X3\r\n"
+                          << QStringList{"Q1|A1|W1|W2|W3", "Q2|A2|X1|X2|X3"} << QList<int>{2, 3};
+    QTest::newRow("no line break at the end") << header + "\nQ1,A1,W1,W2,W3"
+                                              << QStringList{"Q1|A1|W1|W2|W3"} << QList<int>{2};
+    QTest::newRow("quoted commas") << header + "\n\"Rome, Paris or Oslo?\",Rome,\"Paris, France\",Oslo,\"\"\n"
+                                   << QStringList{"Rome, Paris or Oslo?|Rome|Paris, France|Oslo|"} << QList<int>{2};
+    QTest::newRow("doubled quotes")
+        << header + "\n\"Who said \"\"Eureka\"\"?\",Archimedes,Euclid,\"\"\"Plato\"\"\",Zeno\n"
+        << QStringList{"Who said \"Eureka\"?|Archimedes|Euclid|\"Plato\"|Zeno"} << QList<int>{2};
+    QTest::newRow("line breaks inside quotes")
+        << header + "\r\n\"Two\r\nlines\",A1,\"W\n1\",W2,W3\r\nQ2,A2,X1,X2,X3\r\n"
+        << QStringList{"Two\nlines|A1|W\n1|W2|W3", "Q2|A2|X1|X2|X3"} << QList<int>{2, 5};
+    QTest::newRow("empty lines skipped") << header + "\n\nQ1,A1,W1,W2,W3\n\r\n\nQ2,A2,X1,X2,X3\n\n"
+                                         << QStringList{"Q1|A1|W1|W2|W3", "Q2|A2|X1|X2|X3"} << QList<int>{3, 6};
+    QTest::newRow("byte order mark and quoted header")
+        << QString(QChar(0xFEFF)) + "\"Question\",Answer,Wrong1,Wrong2,\"Wrong3\"\nQ1,A1,W1,W2,W3\n"
+        << QStringList{"Q1|A1|W1|W2|W3"} << QList<int>{2};
+    QTest::newRow("quote inside an unquoted field") << header + "\nA 5\" nail?,Yes,No,Maybe,Never\n"
+                                                    << QStringList{"A 5\" nail?|Yes|No|Maybe|Never"} << QList<int>{2};
+    QTest::newRow("UTF-8 texts") << header + "\nQui a écrit « Candide » ?,Voltaire,Molière,Racine,Zola\n"
+                                 << QStringList{"Qui a écrit « Candide » ?|Voltaire|Molière|Racine|Zola"}
+                                 << QList<int>{2};
+    QTest::newRow("header only") << header + "\r\n" << QStringList() << QList<int>();
+}
+
+void TestQuestionTool::csvReadsRecords()
+{
+    QFETCH(QString, csv);
+    QFETCH(QStringList, records);
+    QFETCH(QList<int>, lines);
+    const QList<QuestionRecord> read = ParseQuestionCsv(csv, QStringLiteral("q.csv"));
+    QCOMPARE(flat(read), records);
+    QList<int> startLines;
+    for (const QuestionRecord &record : read)
+        startLines.append(record.line);
+    QCOMPARE(startLines, lines);
+}
+
+void TestQuestionTool::csvRefusesBadInput_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("message");
+    const QString header = QString::fromLatin1(QuestionCsvHeader);
+    const QString wantHeader =
+        QStringLiteral("q.csv:1: the first line must be the header Question,Answer,Wrong1,Wrong2,Wrong3");
+    QTest::newRow("empty file") << QString() << wantHeader;
+    QTest::newRow("wrong header") << "Question,Answer,Wrong 1,Wrong 2,Wrong 3\nQ,A,W,W,W\n" << wantHeader;
+    QTest::newRow("extra header column") << header + ",Category\nQ,A,W,W,W,X\n" << wantHeader;
+    QTest::newRow("no header") << "Q1,A1,W1,W2,W3\n" << wantHeader;
+    QTest::newRow("unterminated quote")
+        << header + "\nQ1,A1,W1,W2,W3\n\"Where is\nthe end?,A2,X1,X2,X3\nQ3,A3,Y1,Y2,Y3\n"
+        << QStringLiteral("q.csv:3: a quoted field is never closed (a closing \" is missing)");
+    QTest::newRow("too few fields") << header + "\nQ1,A1,W1,W2,W3\n\n\"Q2\nstill Q2\",A2,X1,X2\n"
+                                    << QStringLiteral("q.csv:4: the record has 4 fields; it needs 5 "
+                                                      "(Question,Answer,Wrong1,Wrong2,Wrong3)");
+    QTest::newRow("too many fields") << header + "\r\nQ1,A1,W1,W2,W3,W4\r\n"
+                                     << QStringLiteral("q.csv:2: the record has 6 fields; it needs 5 "
+                                                       "(Question,Answer,Wrong1,Wrong2,Wrong3)");
+    QTest::newRow("text after a closing quote") << header + "\nQ1,\"A\"1,W1,W2,W3\n"
+                                                << QStringLiteral("q.csv:2: text follows the closing quote of a "
+                                                                  "field; a quote inside a quoted field is "
+                                                                  "written twice (\"\")");
+}
+
+void TestQuestionTool::csvRefusesBadInput()
+{
+    QFETCH(QString, csv);
+    QFETCH(QString, message);
+    try {
+        ParseQuestionCsv(csv, QStringLiteral("q.csv"));
+        QFAIL("bad CSV was accepted");
+    } catch (const SourceError &error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+void TestQuestionTool::csvQuotesOnlyWhereNeeded()
+{
+    QList<QuestionRecord> records = MarkedQuestions(2);
+    records[0].answer = QStringLiteral("Yes, really");
+    records[0].wrong[1] = QStringLiteral("Say \"when\"");
+    records[1].question = QStringLiteral("Two\nlines");
+    records[1].wrong[2] = QStringLiteral(" padded");
+    const QString expected =
+        QStringLiteral("Question,Answer,Wrong1,Wrong2,Wrong3\r\n"
+                       "Quiz question 1,\"Yes, really\",Wrong A 1,\"Say \"\"when\"\"\",Wrong C 1\r\n"
+                       "\"Two\nlines\",Right 2,Wrong A 2,Wrong B 2,\" padded\"\r\n");
+    QCOMPARE(FormatQuestionCsv(records), expected);
+    QCOMPARE(flat(ParseQuestionCsv(expected, QStringLiteral("q.csv"))), flat(records));
+}
+
+void TestQuestionTool::sourceWriterRoundTripsAndRefusesLineBreaks()
+{
+    QList<QuestionRecord> records = MarkedQuestions(2);
+    records[1].wrong[0] = QStringLiteral(" Tom & Jerry <3");
+    WriteQuestionSource(path(QStringLiteral("q.txt")), records);
+    QCOMPARE(readFile(path(QStringLiteral("q.txt"))),
+             QByteArray("Q: Quiz question 1\nA: Right 1\nW: Wrong A 1\nW: Wrong B 1\nW: Wrong C 1\n\n"
+                        "Q: Quiz question 2\nA: Right 2\nW:  Tom & Jerry <3\nW: Wrong B 2\nW: Wrong C 2\n"));
+    QCOMPARE(flat(ReadQuestionSource(path(QStringLiteral("q.txt")))), flat(records));
+
+    records[0].answer = QStringLiteral("Right\n1");
+    QVERIFY_THROWS_EXCEPTION(SourceError, FormatQuestionSource(records, QStringLiteral("q.txt")));
+}
+
+void TestQuestionTool::decodesHtmlEntities_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("plain") << "a & b; c" << "a & b; c";
+    QTest::newRow("markup") << "&lt;b&gt; &amp; &quot;q&quot;" << "<b> & \"q\"";
+    QTest::newRow("apostrophes") << "It&#039;s &apos;it&apos;" << "It's 'it'";
+    QTest::newRow("Latin-1 names") << "&eacute;t&eacute; &Uuml; &szlig; &ntilde; &yuml;" << "été Ü ß ñ ÿ";
+    QTest::newRow("no-break space") << "10&nbsp;km" << QStringLiteral("10\u00A0km");
+    QTest::newRow("typography") << "&ldquo;&rsquo;&hellip;&mdash;&euro;"
+                                << QStringLiteral("\u201C\u2019\u2026\u2014\u20AC");
+    QTest::newRow("Greek") << "&pi; &Omega; &sigmaf;" << QStringLiteral("\u03C0 \u03A9 \u03C2");
+    QTest::newRow("decimal") << "&#233;&#38;" << "é&";
+    QTest::newRow("hexadecimal") << "&#xE9;&#XC9;&#x1F600;" << QStringLiteral("éÉ\U0001F600");
+    QTest::newRow("decoded once") << "&amp;amp; &amp;#233;" << "&amp; &#233;";
+    QTest::newRow("unknown name stays") << "&bogus; &Amp;" << "&bogus; &Amp;";
+    QTest::newRow("no semicolon stays") << "AT&T &amp &#233" << "AT&T &amp &#233";
+    QTest::newRow("ampersands before a reference") << "&&amp;" << "&&";
+    QTest::newRow("digits that are no number stay") << "&#; &#x; &#12a; &#xG1;" << "&#; &#x; &#12a; &#xG1;";
+    QTest::newRow("numbers that are no character") << "&#0;&#xD800;&#x110000;&#99999999999999999999;"
+                                                   << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD");
+}
+
+void TestQuestionTool::decodesHtmlEntities()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(DecodeHtmlEntities(text), decoded);
+}
+
+void TestQuestionTool::readsOpenTriviaAnswer()
+{
+    const TriviaAnswer answer = ParseOpenTriviaAnswer(TriviaJson, QStringLiteral("t.json"));
+    QCOMPARE(answer.skipped, 2); // the true/false question and the one with two wrong answers
+    QCOMPARE(answer.responseCode, 0);
+    QStringList categories;
+    QList<QuestionRecord> records;
+    for (const TriviaItem &item : answer.items) {
+        categories.append(item.category);
+        records.append(item.record);
+    }
+    QCOMPARE(categories, (QStringList{"Science & Nature", "Entertainment: Books", "General Knowledge", "History"}));
+    QCOMPARE(flat(records),
+             (QStringList{GasQuestion + "|Carbon dioxide|Oxygen|Nitrogen|Helium",
+                          QuixoteQuestion
+                              + "|Miguel de Cervantes|Lope de Vega|Federico García Lorca|Benito Pérez Galdós",
+                          WebQuestion + "|World Wide Web|Web Wide World|Wide World Web|World Web Wide",
+                          WallQuestion + "|1989|1991|1987|1985"}));
+}
+
+void TestQuestionTool::openTriviaRefusesBadInput_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QString noResults = QStringLiteral("t.json: this is no Open Trivia DB answer: it has no \"results\" list");
+    QTest::newRow("syntax error")
+        << QByteArray("{\n  \"response_code\": 0,\n  \"results\": [\n    {\"type\": \"multiple\",,}\n  ]\n}")
+        << QStringLiteral("t.json:4: ");
+    QTest::newRow("cut short") << QByteArray("{\"results\": [\n") << QStringLiteral("t.json:2: ");
+    QTest::newRow("missing results") << QByteArray("{\"response_code\": 0}") << noResults;
+    QTest::newRow("results not a list") << QByteArray("{\"results\": {}}") << noResults;
+    QTest::newRow("top level is a list") << QByteArray("[{\"results\": []}]") << noResults;
+    QTest::newRow("result not an object") << QByteArray("{\"results\": [\"What?\"]}")
+                                          << QStringLiteral("t.json: result 1 is not a question with a \"type\"");
+    QTest::newRow("question missing")
+        << QByteArray(R"({"results": [{"type": "boolean"}, {"type": "multiple", "correct_answer": "A",
+                          "incorrect_answers": ["B", "C", "D"]}]})")
+        << QStringLiteral("t.json: result 2 lacks its \"question\", \"correct_answer\" or \"incorrect_answers\"");
+    QTest::newRow("wrong answer not a text")
+        << QByteArray(R"({"results": [{"type": "multiple", "question": "Q", "correct_answer": "A",
+                          "incorrect_answers": ["B", 3, "D"]}]})")
+        << QStringLiteral("t.json: result 1 has an incorrect answer that is not a text");
+}
+
+void TestQuestionTool::openTriviaRefusesBadInput()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    try {
+        ParseOpenTriviaAnswer(json, QStringLiteral("t.json"));
+        QFAIL("bad JSON was accepted");
+    } catch (const SourceError &error) {
+        // Syntax errors go on with the JSON parser's own words.
+        if (message.endsWith(QLatin1Char(' ')))
+            QVERIFY2(error.message().startsWith(message) && error.message().size() > message.size(),
+                     qPrintable(error.message()));
+        else
+            QCOMPARE(error.message(), message);
+    }
+}
+
+void TestQuestionTool::mapsTriviaCategories_data()
+{
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QString>("ours");
+    const QStringList none;
+    QTest::newRow("Art") << "Art" << none << "Arts & Literature";
+    QTest::newRow("Books") << "Entertainment: Books" << none << "Arts & Literature";
+    QTest::newRow("Mythology") << "Mythology" << none << "Arts & Literature";
+    QTest::newRow("Music") << "Entertainment: Music" << none << "Music";
+    QTest::newRow("Film") << "Entertainment: Film" << none << "Entertainment";
+    QTest::newRow("Television") << "Entertainment: Television" << none << "Entertainment";
+    QTest::newRow("Video Games") << "Entertainment: Video Games" << none << "Entertainment";
+    QTest::newRow("Board Games") << "Entertainment: Board Games" << none << "Entertainment";
+    QTest::newRow("Comics") << "Entertainment: Comics" << none << "Entertainment";
+    QTest::newRow("Science & Nature") << "Science & Nature" << none << "Science";
+    QTest::newRow("Computers") << "Science: Computers" << none << "Science";
+    QTest::newRow("Mathematics") << "Science: Mathematics" << none << "Science";
+    QTest::newRow("Gadgets") << "Science: Gadgets" << none << "Science";
+    QTest::newRow("Animals") << "Animals" << none << "Science";
+    QTest::newRow("Geography") << "Geography" << none << "Geography";
+    QTest::newRow("History") << "History" << none << "History";
+    QTest::newRow("Politics") << "Politics" << none << "History";
+    QTest::newRow("Sports") << "Sports" << none << "Sports";
+    QTest::newRow("letter case ignored") << "science & NATURE" << none << "Science";
+    QTest::newRow("General Knowledge left out") << "General Knowledge" << none << "";
+    QTest::newRow("override adds") << "General Knowledge" << QStringList{"general knowledge", "History"} << "History";
+    QTest::newRow("override replaces") << "Politics" << QStringList{"Politics", "Geography"} << "Geography";
+    QTest::newRow("override leaves out") << "Animals" << QStringList{"Animals", ""} << "";
+    QTest::newRow("override of another category") << "Animals" << QStringList{"Politics", "Sports"} << "Science";
+}
+
+void TestQuestionTool::mapsTriviaCategories()
+{
+    QFETCH(QString, theirs);
+    QFETCH(QStringList, overrides);
+    QFETCH(QString, ours);
+    QHash<QString, QString> mapping;
+    for (qsizetype index = 0; index + 1 < overrides.size(); index += 2)
+        mapping.insert(overrides.at(index), overrides.at(index + 1));
+    QCOMPARE(MapTriviaCategory(theirs, mapping), ours);
+}
+
+void TestQuestionTool::parsesImportArguments()
+{
+    const ImportOptions csv = ParseImportArguments({"--from", "csv", "in.csv", "--to", "out.db"});
+    QCOMPARE(csv.format, ImportFormat::Csv);
+    QCOMPARE(csv.input, QStringLiteral("in.csv"));
+    QCOMPARE(csv.output, QStringLiteral("out.db"));
+    QVERIFY(csv.category.isEmpty());
+    QVERIFY(csv.mapping.isEmpty());
+
+    const ImportOptions trivia =
+        ParseImportArguments({"in.json", "--to", "out.TXT", "--from", "opentdb", "--category", "arts & literature",
+                              "--map", "Politics = sports", "--map", "General Knowledge="});
+    QCOMPARE(trivia.format, ImportFormat::OpenTrivia);
+    QCOMPARE(trivia.input, QStringLiteral("in.json"));
+    QCOMPARE(trivia.output, QStringLiteral("out.TXT"));
+    QCOMPARE(trivia.category, QStringLiteral("Arts & Literature"));
+    QCOMPARE(trivia.mapping, (QHash<QString, QString>{{"Politics", "Sports"}, {"General Knowledge", QString()}}));
+}
+
+void TestQuestionTool::refusesImportArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("no --from") << QStringList{"in.csv", "--to", "out.db"};
+    QTest::newRow("unknown format") << QStringList{"--from", "xml", "in.xml", "--to", "out.db"};
+    QTest::newRow("no input") << QStringList{"--from", "csv", "--to", "out.db"};
+    QTest::newRow("two inputs") << QStringList{"--from", "csv", "a.csv", "b.csv", "--to", "out.db"};
+    QTest::newRow("no output") << QStringList{"--from", "csv", "in.csv"};
+    QTest::newRow("--to without value") << QStringList{"--from", "csv", "in.csv", "--to"};
+    QTest::newRow("output neither table nor source") << QStringList{"--from", "csv", "in.csv", "--to", "out.csv"};
+    QTest::newRow("--to twice") << QStringList{"--from", "csv", "in.csv", "--to", "a.db", "--to", "b.db"};
+    QTest::newRow("unknown option") << QStringList{"--from", "csv", "in.csv", "--to", "out.db", "--force"};
+    QTest::newRow("unknown category")
+        << QStringList{"--from", "opentdb", "in.json", "--to", "o.db", "--category", "Cooking"};
+    QTest::newRow("map without =") << QStringList{"--from", "opentdb", "in.json", "--to", "o.db", "--map", "Art"};
+    QTest::newRow("map without source")
+        << QStringList{"--from", "opentdb", "in.json", "--to", "o.db", "--map", "=Music"};
+    QTest::newRow("map to unknown category")
+        << QStringList{"--from", "opentdb", "in.json", "--to", "o.db", "--map", "Art=Cooking"};
+    QTest::newRow("category for CSV") << QStringList{"--from", "csv", "in.csv", "--to", "o.db", "--category", "Music"};
+    QTest::newRow("map for CSV") << QStringList{"--from", "csv", "in.csv", "--to", "o.db", "--map", "Art=Music"};
+}
+
+void TestQuestionTool::refusesImportArguments()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY_THROWS_EXCEPTION(UsageError, ParseImportArguments(arguments));
+}
+
+void TestQuestionTool::checkFindsEachFault_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("field"); // of record 5; -1 leaves the records as they are
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("problems");
+    const QString at = QStringLiteral("t.db: record 5: ");
+    QTest::newRow("all well") << 35 << -1 << QString() << QStringList();
+    QTest::newRow("too few records")
+        << 34 << -1 << QString()
+        << QStringList{"t.db: too few records (34); a game can ask up to 35 questions of a category, so at least "
+                       "35 are needed"};
+    QTest::newRow("empty question") << 35 << 0 << "" << QStringList{at + "the question is empty"};
+    QTest::newRow("blank answer") << 35 << 1 << "   " << QStringList{at + "the correct answer is empty"};
+    QTest::newRow("empty wrong answer") << 35 << 4 << "" << QStringList{at + "wrong answer 3 is empty"};
+    QTest::newRow("wrong answer is the correct one")
+        << 35 << 3 << "Right 5"
+        << QStringList{at + "wrong answer 2 is the same as the correct answer, " + CountedCorrect};
+    QTest::newRow("wrong answer looks like the correct one")
+        << 35 << 2 << " right 5"
+        << QStringList{at + "wrong answer 1 looks the same as the correct answer " + LooksTheSame};
+    QTest::newRow("wrong answers the same") << 35 << 4 << "Wrong A 5"
+                                            << QStringList{at + "wrong answer 3 is the same as wrong answer 1"};
+    QTest::newRow("wrong answers look the same")
+        << 35 << 3 << "WRONG A 5 "
+        << QStringList{at + "wrong answer 2 looks the same as wrong answer 1 " + LooksTheSame};
+    QTest::newRow("different inside is different") << 35 << 3 << "Wrong  A 5" << QStringList();
+    QTest::newRow("question too long")
+        << 35 << 0 << letters(151)
+        << QStringList{at + "the question is 151 characters long; at most 150 fit on the board"};
+    QTest::newRow("question just fits") << 35 << 0 << letters(150) << QStringList();
+    QTest::newRow("answer too long")
+        << 35 << 1 << letters(51)
+        << QStringList{at + "the correct answer is 51 characters long; at most 50 fit on the board"};
+    QTest::newRow("wrong answer too long")
+        << 35 << 3 << letters(51)
+        << QStringList{at + "wrong answer 2 is 51 characters long; at most 50 fit on the board"};
+    QTest::newRow("answer just fits") << 35 << 2 << letters(50) << QStringList();
+    QTest::newRow("wide characters count once") << 35 << 1 << QString(QStringLiteral("\U0001F600")).repeated(50)
+                                                << QStringList();
+    QTest::newRow("question repeated")
+        << 35 << 0 << "  quiz QUESTION 2 " << QStringList{at + "the question repeats the one of record 2"};
+    QTest::newRow("similar question is no repeat") << 35 << 0 << "Quiz question 2?" << QStringList();
+}
+
+void TestQuestionTool::checkFindsEachFault()
+{
+    QFETCH(int, count);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, problems);
+    QList<QuestionRecord> records = MarkedQuestions(count);
+    if (field >= 0)
+        setField(records[4], field, text);
+    QStringList found;
+    for (const CheckProblem &problem : CheckRecords(records, RecordNumbering::TableRecords))
+        found.append(ProblemLine(QStringLiteral("t.db"), records, problem, RecordNumbering::TableRecords));
+    QCOMPARE(found, problems);
+}
+
+void TestQuestionTool::checkReportsEveryFaultOfBrokenSource()
+{
+    const QString file = path(QStringLiteral("Broken.txt"));
+    writeFile(file, BrokenSource);
+    const FileCheck result = CheckQuestionFile(file);
+    QCOMPARE(result.recordCount, 6);
+    QCOMPARE(result.problems,
+             (QStringList{file + ": too few records (6); a game can ask up to 35 questions of a category, so at "
+                                 "least 35 are needed",
+                          file + ":4: wrong answer 1 is the same as the correct answer, " + CountedCorrect,
+                          file + ":12: wrong answer 3 looks the same as wrong answer 1 " + LooksTheSame,
+                          file + ":14: the question is empty",
+                          file + ":18: wrong answer 3 is the same as wrong answer 1",
+                          file + ":20: the question is 151 characters long; at most 150 fit on the board",
+                          file + ":21: the correct answer is 51 characters long; at most 50 fit on the board",
+                          file + ":30: wrong answer 2 looks the same as the correct answer " + LooksTheSame,
+                          file + ":33: the question repeats the one of line 2"}));
+}
+
+void TestQuestionTool::checkReportsEveryFaultOfBrokenTable()
+{
+    // Rows 1..6 carry the faults; rowids 7..40 are sound questions.
+    const QString insert = QStringLiteral("INSERT INTO questions VALUES (%1)");
+    QStringList sql = {QStringLiteral("CREATE TABLE questions (Question, Answer, Wrong1, Wrong2, Wrong3)"),
+                       insert.arg("'Capital of Peru?', 'Lima', 'Lima', 'Quito', 'Cusco'"),
+                       insert.arg("'Largest desert?', 'Sahara', 'Gobi', NULL, 'Kalahari'"),
+                       insert.arg("'', 'Four', 'Three', 'Five', 'three '"),
+                       insert.arg(QStringLiteral("'%1', 'Yes', 'No', 'No', '%2'").arg(letters(160), letters(60))),
+                       insert.arg("'Red planet?', 'Mars', 'Venus', 'mars', 'Earth'"),
+                       insert.arg("'capital of peru? ', 'Lima', 'Bogota', 'Quito', 'La Paz'")};
+    for (const QuestionRecord &record : MarkedQuestions(29))
+        sql.append(insert.arg(QStringLiteral("'%1', '%2', '%3', '%4', '%5'")
+                                  .arg(record.question, record.answer, record.wrong[0], record.wrong[1],
+                                       record.wrong[2])));
+    const QString file = path(QStringLiteral("Broken.db"));
+    WriteSqlite(file, sql);
+    const FileCheck result = CheckQuestionFile(file);
+    QCOMPARE(result.recordCount, 35);
+    QCOMPARE(result.problems,
+             (QStringList{file + ": record 1: wrong answer 1 is the same as the correct answer, " + CountedCorrect,
+                          file + ": record 2: wrong answer 2 is empty",
+                          file + ": record 3: the question is empty",
+                          file + ": record 3: wrong answer 3 looks the same as wrong answer 1 " + LooksTheSame,
+                          file + ": record 4: the question is 160 characters long; at most 150 fit on the board",
+                          file + ": record 4: wrong answer 3 is 60 characters long; at most 50 fit on the board",
+                          file + ": record 4: wrong answer 2 is the same as wrong answer 1",
+                          file + ": record 5: wrong answer 2 looks the same as the correct answer " + LooksTheSame,
+                          file + ": record 6: the question repeats the one of record 1"}));
+}
+
+void TestQuestionTool::checkReportsUnreadableFiles()
+{
+    WriteSqlite(path(QStringLiteral("Narrow.db")),
+                {QStringLiteral("CREATE TABLE questions (Question, Answer, Wrong1, Wrong2)")});
+    const FileCheck narrow = CheckQuestionFile(path(QStringLiteral("Narrow.db")));
+    QCOMPARE(narrow.problems.size(), 1);
+    QVERIFY2(narrow.problems.at(0).startsWith(path(QStringLiteral("Narrow.db")) + QStringLiteral(": "))
+                 && narrow.problems.at(0).contains(QStringLiteral("4 fields")),
+             qPrintable(narrow.problems.at(0)));
+
+    writeFile(path(QStringLiteral("Cut.txt")), "Q: Where?\nA: Here\nW: There\n\nQ: Next\n");
+    QCOMPARE(CheckQuestionFile(path(QStringLiteral("Cut.txt"))).problems,
+             QStringList{path(QStringLiteral("Cut.txt")) + QStringLiteral(":4: the record that starts on line 1 has 3 "
+                                                                          "of its 5 lines")});
+
+    const FileCheck missing = CheckQuestionFile(path(QStringLiteral("Missing.db")));
+    QCOMPARE(missing.problems.size(), 1);
+    QVERIFY(missing.problems.at(0).startsWith(path(QStringLiteral("Missing.db")) + QStringLiteral(": ")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("Missing.db"))));
+}
+
+void TestQuestionTool::importsCsv_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("to a table") << "Imported.db";
+    QTest::newRow("to a source") << "Imported.txt";
+}
+
+void TestQuestionTool::importsCsv()
+{
+    QFETCH(QString, output);
+    writeFile(path(QStringLiteral("in.csv")),
+              "Question,Answer,Wrong1,Wrong2,Wrong3\r\n"
+              "\"Which city is called \"\"the Big Apple\"\"?\",New York,Boston,Chicago,\"Washington, D.C.\"\r\n"
+              "\"Which river flows \r\n  through Cairo?\", Nile ,Amazon,Danube,Thames\r\n");
+    ImportOptions options;
+    options.format = ImportFormat::Csv;
+    options.input = path(QStringLiteral("in.csv"));
+    options.output = path(output);
+    const ImportSummary summary = ImportQuestions(options);
+    QCOMPARE(summary.written, 2);
+    // A line break inside a cell becomes a space, and surrounding spaces go.
+    const QStringList expected = {"Which city is called \"the Big Apple\"?|New York|Boston|Chicago|Washington, D.C.",
+                                  "Which river flows through Cairo?|Nile|Amazon|Danube|Thames"};
+    const QList<QuestionRecord> written = output.endsWith(QLatin1String(".db")) ? ReadQuestionTable(options.output)
+                                                                                : ReadQuestionSource(options.output);
+    QCOMPARE(flat(written), expected);
+    QCOMPARE(SummaryLines(summary, options), QStringList{options.output + QStringLiteral(": 2 questions written")});
+}
+
+void TestQuestionTool::importsOpenTriviaByCategory_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QStringList>("mapping");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<int>("otherCategory");
+    QTest::addColumn<QStringList>("unmapped");
+    QTest::newRow("all mapped categories")
+        << QString() << QStringList() << QStringList{GasQuestion, QuixoteQuestion, WallQuestion} << 0
+        << QStringList{"General Knowledge"};
+    QTest::newRow("one category") << "Science" << QStringList() << QStringList{GasQuestion} << 2
+                                  << QStringList{"General Knowledge"};
+    QTest::newRow("mapped in") << "History" << QStringList{"General Knowledge", "History"}
+                               << QStringList{WebQuestion, WallQuestion} << 2 << QStringList();
+    QTest::newRow("mapped out") << QString() << QStringList{"Science & Nature", ""}
+                                << QStringList{QuixoteQuestion, WallQuestion} << 0
+                                << QStringList{"General Knowledge", "Science & Nature"};
+}
+
+void TestQuestionTool::importsOpenTriviaByCategory()
+{
+    QFETCH(QString, category);
+    QFETCH(QStringList, mapping);
+    QFETCH(QStringList, questions);
+    QFETCH(int, otherCategory);
+    QFETCH(QStringList, unmapped);
+    writeFile(path(QStringLiteral("answer.json")), TriviaJson);
+    ImportOptions options;
+    options.format = ImportFormat::OpenTrivia;
+    options.input = path(QStringLiteral("answer.json"));
+    options.output = path(QStringLiteral("Chosen.db"));
+    options.category = category;
+    for (qsizetype index = 0; index + 1 < mapping.size(); index += 2)
+        options.mapping.insert(mapping.at(index), mapping.at(index + 1));
+
+    const ImportSummary summary = ImportQuestions(options);
+    QCOMPARE(questionsOf(ReadQuestionTable(options.output)), questions);
+    QCOMPARE(summary.written, questions.size());
+    QCOMPARE(summary.notMultipleChoice, 2);
+    QCOMPARE(summary.otherCategory, otherCategory);
+    QCOMPARE(summary.unmapped.keys(), unmapped);
+}
+
+void TestQuestionTool::failedImportWritesNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("message"); // after the input file's path
+    QTest::newRow("CSV with a short record")
+        << "csv" << QByteArray("Question,Answer,Wrong1,Wrong2,Wrong3\nQ1,A1,W1,W2,W3\nQ2,A2,X1\n") << "Old.db" << ""
+        << ":3: the record has 3 fields; it needs 5 (Question,Answer,Wrong1,Wrong2,Wrong3)";
+    QTest::newRow("CSV without questions") << "csv" << QByteArray("Question,Answer,Wrong1,Wrong2,Wrong3\n")
+                                           << "Old.txt" << "" << ": no questions to import";
+    QTest::newRow("CSV not UTF-8") << "csv" << QByteArray("Question,Answer,Wrong1,Wrong2,Wrong3\nQ\xE9,A,B,C,D\n")
+                                   << "Old.txt" << "" << ": the file is not valid UTF-8 text";
+    QTest::newRow("JSON syntax error") << "opentdb" << QByteArray("{\"results\": [\n  {\"type\": multiple}\n]}")
+                                       << "Old.txt" << "" << ":2: ";
+    QTest::newRow("JSON without the category") << "opentdb" << TriviaJson << "Old.db" << "Sports"
+                                               << ": no questions to import in Sports";
+    QTest::newRow("JSON answer without questions")
+        << "opentdb" << QByteArray("{\"response_code\": 1, \"results\": []}") << "Old.db" << ""
+        << ": no questions to import; the Open Trivia DB answered with response code 1 (1: not enough questions "
+           "for the query, 5: too many requests)";
+}
+
+void TestQuestionTool::failedImportWritesNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, output);
+    QFETCH(QString, category);
+    QFETCH(QString, message);
+    writeFile(path(QStringLiteral("input")), input);
+    writeFile(path(output), "old content");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+
+    QStringList arguments = {"--from", from, path(QStringLiteral("input")), "--to", path(output)};
+    if (!category.isEmpty())
+        arguments << QStringLiteral("--category") << category;
+    try {
+        ImportQuestions(ParseImportArguments(arguments));
+        QFAIL("the import succeeded");
+    } catch (const SourceError &error) {
+        QVERIFY2(error.message().startsWith(path(QStringLiteral("input")) + message), qPrintable(error.message()));
+    }
+    QCOMPARE(readFile(path(output)), QByteArray("old content"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestQuestionTool::exportsTableAsCsv()
+{
+    QList<QuestionRecord> records = MarkedQuestions(2);
+    records[0].answer = QStringLiteral("Yes, really");
+    records[0].wrong[1] = QStringLiteral("Say \"when\"");
+    records[1].question = QStringLiteral("Two\nlines");
+    records[1].wrong[2] = QStringLiteral("Café");
+    WriteTable(QDir(m_dir->path()), QStringLiteral("Small.db"), records);
+    ExportQuestionTable(path(QStringLiteral("Small.db")), path(QStringLiteral("small.csv")));
+    QCOMPARE(readFile(path(QStringLiteral("small.csv"))),
+             QByteArray("\xEF\xBB\xBFQuestion,Answer,Wrong1,Wrong2,Wrong3\r\n"
+                        "Quiz question 1,\"Yes, really\",Wrong A 1,\"Say \"\"when\"\"\",Wrong C 1\r\n"
+                        "\"Two\nlines\",Right 2,Wrong A 2,Wrong B 2,Caf\xC3\xA9\r\n"));
+    QCOMPARE(flat(ReadQuestionCsv(path(QStringLiteral("small.csv")))), flat(records));
+}
+
+void TestQuestionTool::toolExitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a line the tool prints on stdout or stderr
+    QTest::newRow("no command") << QStringList() << 2 << "usage: askwright-questions build SOURCE-FOLDER TABLE-FOLDER";
+    QTest::newRow("check passes") << QStringList{"check", "@/Good.txt"} << 0 << "@/Good.txt: 35 records, no problems";
+    QTest::newRow("check finds problems") << QStringList{"check", "@/Good.txt", "@/Broken.txt"} << 1
+                                          << "@/Broken.txt:14: the question is empty";
+    QTest::newRow("check without files") << QStringList{"check"} << 2 << "       askwright-questions check FILE...";
+    QTest::newRow("check of a CSV file") << QStringList{"check", "@/bad.csv"} << 2
+                                         << "askwright-questions: @/bad.csv: check reads question tables (.db) and "
+                                            "sources (.txt) only";
+    QTest::newRow("import") << QStringList{"import", "--from", "csv", "@/good.csv", "--to", "@/New.db"} << 0
+                            << "@/New.db: 1 question written";
+    QTest::newRow("import of bad CSV") << QStringList{"import", "--from", "csv", "@/bad.csv", "--to", "@/New.db"} << 1
+                                       << "@/bad.csv:2: a quoted field is never closed (a closing \" is missing)";
+    QTest::newRow("import to CSV") << QStringList{"import", "--from", "csv", "@/good.csv", "--to", "@/New.csv"} << 2
+                                   << "askwright-questions: @/New.csv: the output must be a question table (.db) or "
+                                      "source (.txt)";
+    QTest::newRow("export of a missing table") << QStringList{"export", "@/Missing.db", "@/out.csv"} << 1
+                                               << "@/Missing.db: no such file";
+}
+
+void TestQuestionTool::toolExitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    WriteQuestionSource(path(QStringLiteral("Good.txt")), MarkedQuestions(35));
+    writeFile(path(QStringLiteral("Broken.txt")), BrokenSource);
+    writeFile(path(QStringLiteral("good.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\nQ,A,B,C,D\n");
+    writeFile(path(QStringLiteral("bad.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\n\"Q,A,B,C,D\n");
+    arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());
+    output.replace(QStringLiteral("@"), m_dir->path());
+
+    QProcess tool;
+    tool.start(QStringLiteral(ASKWRIGHT_QUESTIONS_TOOL), arguments);
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    const QString printed = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), exitCode);
+    QVERIFY2(printed.split(QLatin1Char('\n')).contains(output), qPrintable(printed));
+    if (exitCode != 0)
+        QVERIFY(!QFile::exists(path(QStringLiteral("New.db"))));
+}
+
+QTEST_GUILESS_MAIN(TestQuestionTool)
+#include "tst_questiontool.moc"
