@@ -51,17 +51,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Sets field `field` (0 question, 1 answer, 2..4 wrong answers).
-void setField(QuestionRecord &record, int field, const QString &text)
-{
-    if (field == 0)
-        record.question = text;
-    else if (field == 1)
-        record.answer = text;
-    else
-        record.wrong[field - 2] = text;
-}
-
 QString letters(int length)
 {
     return QString(length, QLatin1Char('x'));
@@ -546,7 +535,7 @@ void TestQuestionTool::checkFindsEachFault()
     QFETCH(QStringList, problems);
     QList<QuestionRecord> records = MarkedQuestions(count);
     if (field >= 0)
-        setField(records[4], field, text);
+        SetQuestionField(records[4], field, text);
     QStringList found;
     for (const CheckProblem &problem : CheckRecords(records, RecordNumbering::TableRecords))
         found.append(ProblemLine(QStringLiteral("t.db"), records, problem, RecordNumbering::TableRecords));

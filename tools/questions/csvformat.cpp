@@ -167,14 +167,7 @@ QList<QuestionRecord> ParseQuestionCsv(const QString &text, const QString &fileN
 
 QList<QuestionRecord> ReadQuestionCsv(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SourceError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    QStringDecoder decoder(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(file.readAll());
-    if (decoder.hasError())
-        throw SourceError(QStringLiteral("%1: the file is not valid UTF-8 text").arg(path));
-    return ParseQuestionCsv(text, path);
+    return ParseQuestionCsv(ReadUtf8File(path), path);
 }
 
 QString FormatQuestionCsv(const QList<QuestionRecord> &records)

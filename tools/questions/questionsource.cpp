@@ -17,16 +17,6 @@ const std::array<QLatin1StringView, 5> Tags = {QLatin1StringView("Q: "), QLatin1
     throw SourceError(QStringLiteral("%1:%2: %3").arg(fileName, QString::number(line), what));
 }
 
-void storeField(QuestionRecord &record, int field, const QString &text)
-{
-    if (field == 0)
-        record.question = text;
-    else if (field == 1)
-        record.answer = text;
-    else
-        record.wrong[field - 2] = text;
-}
-
 } // namespace
 
 QList<QuestionRecord> ParseQuestionSource(const QString &text, const QString &fileName)
@@ -56,7 +46,7 @@ QList<QuestionRecord> ParseQuestionSource(const QString &text, const QString &fi
             record = QuestionRecord();
             record.line = lineNumber;
         }
-        storeField(record, field, line.mid(tag.size()));
+        SetQuestionField(record, field, line.mid(tag.size()));
         record.fieldLines.at(field) = lineNumber;
         if (++field == 5) {
             records.append(record);
@@ -68,7 +58,17 @@ QList<QuestionRecord> ParseQuestionSource(const QString &text, const QString &fi
     return records;
 }
 
-QList<QuestionRecord> ReadQuestionSource(const QString &path)
+void SetQuestionField(QuestionRecord &record, int field, const QString &text)
+{
+    if (field == 0)
+        record.question = text;
+    else if (field == 1)
+        record.answer = text;
+    else
+        record.wrong[field - 2] = text;
+}
+
+QString ReadUtf8File(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -77,7 +77,12 @@ QList<QuestionRecord> ReadQuestionSource(const QString &path)
     const QString text = decoder.decode(file.readAll());
     if (decoder.hasError())
         throw SourceError(QStringLiteral("%1: the file is not valid UTF-8 text").arg(path));
-    return ParseQuestionSource(text, path);
+    return text;
+}
+
+QList<QuestionRecord> ReadQuestionSource(const QString &path)
+{
+    return ParseQuestionSource(ReadUtf8File(path), path);
 }
 
 QString FormatQuestionSource(const QList<QuestionRecord> &records, const QString &fileName)

@@ -32,6 +32,13 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// The whole text of a UTF-8 file; anything else raises SourceError naming it.
+QString ReadUtf8File(const QString &path);
+
+// Sets field `field` of a record: 0 the question, 1 the answer, 2..4 the
+// wrong answers.
+void SetQuestionField(QuestionRecord &record, int field, const QString &text);
+
 // Reads a question source: records of five lines ("Q: ", "A: " and three
 // "W: ") separated by blank lines, "#" starting a comment line.
 QList<QuestionRecord> ReadQuestionSource(const QString &path);
