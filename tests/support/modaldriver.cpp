@@ -5,13 +5,20 @@
 #include <QApplication>
 #include <QDialog>
 
+// The timer catches every modal window; watching the application's windows
+// appear lets a step run as soon as its window's event loop runs, instead of
+// up to one timer period later (which adds up over many games).
 ModalDriver::ModalDriver()
 {
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
     m_timer.start(5);
+    qApp->installEventFilter(this);
 }
 
-ModalDriver::~ModalDriver() = default;
+ModalDriver::~ModalDriver()
+{
+    qApp->removeEventFilter(this);
+}
 
 ModalDriver &ModalDriver::then(Step step)
 {
@@ -34,6 +41,9 @@ void ModalDriver::poll()
 // game shows its dialogs again for every game.
 bool ModalDriver::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window is shown before it becomes modal: poll once its loop runs.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        QMetaObject::invokeMethod(this, &ModalDriver::poll, Qt::QueuedConnection);
     if (event->type() == QEvent::Hide && watched == m_lastHandled) {
         watched->removeEventFilter(this);
         m_lastHandled = nullptr;

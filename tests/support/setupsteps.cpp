@@ -19,10 +19,11 @@ GameSetup Setup(int players, const QList<int> &categories, const QString &questi
     return setup;
 }
 
-void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
+QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log)
 {
-    driver.then([setup, &driver](QWidget *dialog) {
-        driver.log.append(dialog->objectName());
+    QList<ModalDriver::Step> steps;
+    steps.append([setup, log](QWidget *dialog) {
+        log->append(dialog->objectName());
         if (setup.onGameType)
             setup.onGameType(dialog);
         if (setup.players > 1) {
@@ -33,16 +34,16 @@ void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
         }
         Click(dialog, QStringLiteral("btnPlay"));
     });
-    driver.then([setup, &driver](QWidget *dialog) {
-        driver.log.append(dialog->objectName());
+    steps.append([setup, log](QWidget *dialog) {
+        log->append(dialog->objectName());
         for (int index : setup.categories)
             dialog->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
         auto *field = dialog->findChild<QSpinBox *>(QStringLiteral("spnEditQuesPerCat"));
         field->findChild<QLineEdit *>()->setText(setup.questionsPerCategory);
         Click(dialog, QStringLiteral("btnOK"));
     });
-    driver.then([setup, &driver](QWidget *dialog) {
-        driver.log.append(dialog->objectName());
+    steps.append([setup, log](QWidget *dialog) {
+        log->append(dialog->objectName());
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
         auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
         const QStringList names = setup.names;
@@ -53,4 +54,11 @@ void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
             }
         });
     });
+    return steps;
+}
+
+void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
+{
+    for (ModalDriver::Step &step : SetupSteps(setup, &driver.log))
+        driver.then(std::move(step));
 }

@@ -24,3 +24,6 @@ GameSetup Setup(int players, const QList<int> &categories, const QString &questi
 
 // Arms the driver with the three steps that answer the set-up dialogs.
 void AddSetupSteps(ModalDriver &driver, const GameSetup &setup);
+// The same three steps, each logging its dialog's name to `log`, for a test
+// that dispatches modal windows itself (`log` must outlive the steps).
+QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log);
