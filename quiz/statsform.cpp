@@ -37,11 +37,7 @@ TfrmStats::TfrmStats(QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, StatsHelpContext);
 
-    auto *wallpaper = new TWallpaper(this);
-    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
-    wallpaper->setGeometry(rect());
-    wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("stats-tile.png"))));
+    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("stats-tile.png"));
     wallpaper->setFocusPolicy(Qt::StrongFocus);
     SetHelpContext(wallpaper, StatsHelpContext);
     AddBevelPanel(wallpaper, {23, 16, 262, 130})->setObjectName(QStringLiteral("Panel3"));

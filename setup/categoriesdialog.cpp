@@ -45,11 +45,7 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     setFont(SansFont(11));
     SetHelpContext(this, CategoriesHelpContext);
 
-    auto *wallpaper = new TWallpaper(this);
-    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
-    wallpaper->setGeometry(rect());
-    wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("categories-tile.png"))));
+    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
     buildBackground(wallpaper);
     buildCategoryGroup(wallpaper);
     buildQuestionsField(wallpaper);

@@ -27,11 +27,7 @@ TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, GameTypeHelpContext);
 
-    auto *wallpaper = new TWallpaper(this);
-    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
-    wallpaper->setGeometry(rect());
-    wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("gametype-tile.png"))));
+    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
     AddBevelPanel(wallpaper, {21, 12, 132, 84});
     AddBevelPanel(wallpaper, {170, 12, 109, 115});
     AddBevelPanel(wallpaper, {42, 103, 84, 34});

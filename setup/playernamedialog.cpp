@@ -75,11 +75,7 @@ TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, PlayerNameHelpContext);
 
-    auto *wallpaper = new TWallpaper(this);
-    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
-    wallpaper->setGeometry(rect());
-    wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("playername-tile.png"))));
+    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
     SetHelpContext(wallpaper, PlayerNameHelpContext);
     AddBevelPanel(wallpaper, {5, 9, 297, 52});
     AddBevelPanel(wallpaper, {7, 81, 200, 73});

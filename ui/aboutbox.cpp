@@ -39,11 +39,7 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     setFixedSize(258, 207);
     setFont(SansFont(11));
 
-    auto *wallpaper = new TWallpaper(this);
-    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
-    wallpaper->setGeometry(rect());
-    wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("splash-tile.png"))));
+    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("splash-tile.png"));
     SetHelpContext(wallpaper, AboutHelpContext);
 
     TBevelPanel *panel = makeFramePanel(wallpaper);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wallpaper.h"
 
+#include "look.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -85,4 +87,14 @@ void TWallpaper::paintEvent(QPaintEvent *)
                               m_picture);
     }
     painter.restore();
+}
+
+TWallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile)
+{
+    auto *wallpaper = new TWallpaper(dialog);
+    wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
+    wallpaper->setGeometry(dialog->rect());
+    wallpaper->setBevels(Bevel::None, Bevel::None);
+    wallpaper->setWallpaper(QImage(ImagePath(tile)));
+    return wallpaper;
 }

@@ -32,3 +32,7 @@ protected:
 private:
     QImage m_picture;
 };
+
+// Covers a whole dialog with a wallpaper panel named "Wallpaper1" that tiles
+// one of the game's built-in pictures: the background of the game's dialogs.
+TWallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile);
