@@ -4,6 +4,8 @@
 # and with --test those its tests need too, but only those that are missing.
 # Never installs or replaces the desktop's sound server: the game plays
 # through whatever PulseAudio-compatible server the desktop already runs.
+# Only --test adds PulseAudio, for the sound tests, which start a private
+# server of their own; beside PipeWire's pulse layer it is left out.
 set -euo pipefail
 
 packages=(
@@ -13,8 +15,17 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   # The installed game under a virtual X server, the menu entry and AppStream
-  # checks, and the Debian package.
-  packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils)
+  # checks, and the Debian package; the end-to-end tests' screenshots
+  # (ImageMagick) and sound recordings (PulseAudio's tools, SoX).
+  packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils
+             imagemagick pulseaudio-utils sox)
+  # PulseAudio's user service would compete with PipeWire's pulse layer for
+  # the desktop's sound at the next login.
+  if dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+    echo "Not installing pulseaudio beside pipewire-pulse: the e2e_sound tests need it." >&2
+  else
+    packages+=(pulseaudio)
+  fi
 fi
 
 missing=()

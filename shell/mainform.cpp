@@ -43,7 +43,7 @@ TMainForm::TMainForm(Media &media, HelpService &help, QWidget *parent)
     , m_help(help)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(tr("Askwright v1.1"));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(QIcon(ImagePath(QStringLiteral("askwright-256.png"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

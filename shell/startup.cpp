@@ -39,7 +39,6 @@ AskwrightGame::~AskwrightGame()
 bool AskwrightGame::start()
 {
     m_databaseInitFailed = false;
-    QApplication::setApplicationDisplayName(title());
     qApp->installEventFilter(m_helpKeys.get());
     m_mainForm = std::make_unique<TMainForm>(*m_media, *m_help);
     m_splash = std::make_unique<TfrmSplashScreen>();

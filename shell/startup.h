@@ -43,8 +43,6 @@ public:
     GameSession &session() { return m_session; }
     const QStringList &checkedTables() const { return m_checkedTables; }
 
-    static QString title() { return QStringLiteral("Askwright v1.1"); }
-
 private:
     bool checkTables();
     void createGameWindows();

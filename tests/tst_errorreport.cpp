@@ -60,7 +60,6 @@ void ErrorReportTest::escapedErrorIsReportedByTheApplication()
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Askwright v1.1"));
     ErrorReportTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -9,6 +9,11 @@ const QString SansFamily = QStringLiteral("MS Sans Serif");
 const QString SerifFamily = QStringLiteral("Times New Roman");
 } // namespace
 
+QString ProgramTitle()
+{
+    return QStringLiteral("Askwright v1.1");
+}
+
 void InstallFontSubstitutes()
 {
     // Liberation Serif is metric-compatible with Times New Roman; Liberation

@@ -7,6 +7,11 @@
 class QAction;
 class QWidget;
 
+// The game's title: the main window's caption and the caption of the error
+// report. (Not Qt's application display name, which X11 window titles would
+// append to every dialog's caption.)
+QString ProgramTitle();
+
 // The game's two type faces by the names its windows were drawn with; the
 // start-up maps them onto installed, metric-compatible families.
 void InstallFontSubstitutes();

@@ -2,6 +2,7 @@
 #include "messagebox.h"
 
 #include "help.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ BoxStyle styleOf(MessageKind kind)
     case MessageKind::Confirmation:
         return {QApplication::translate("Message", "Confirm"), QMessageBox::Question, true};
     case MessageKind::Error:
-        return {QApplication::applicationDisplayName(), QMessageBox::Critical, false};
+        return {ProgramTitle(), QMessageBox::Critical, false};
     }
     return {};
 }

@@ -529,7 +529,7 @@ void BadInputTest::badInput()
         if (input.outcome == Outcome::ErrorReport) {
             board()->findChild<QWidget *>(QStringLiteral("RadioGrpCategories"))->findChildren<QRadioButton *>().first()->click();
             QVERIFY(!board()->findChild<QWidget *>(QStringLiteral("RadioGrpCategories"))->isEnabled());
-            expected.append(Exactly(AskwrightGame::title() + QStringLiteral(": ")) + QStringLiteral(".*")
+            expected.append(Exactly(ProgramTitle() + QStringLiteral(": ")) + QStringLiteral(".*")
                             + Exactly(CaseTable) + QStringLiteral(".*"));
             // New Game starts over without the broken category.
             m_setupSteps = SetupSteps(Setup(1, {1, 2, 3, 4, 5}, QStringLiteral("2"), input.names), &m_transcript);

@@ -1,0 +1,209 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Shared steps of the end-to-end tests: a private virtual X server, a copy of
+# the ready-to-run game folder, the real game started in it, and waiting for
+# its windows the way a person watches the screen. Every wait polls with a
+# time limit; nothing relies on a fixed pause to be in step with the game.
+#
+# Sourced by the test scripts, which set `artifacts` (where screenshots and
+# logs are kept) before calling e2e_begin.
+# shellcheck disable=SC2154 # artifacts comes from the sourcing script
+
+work=""
+game_pid=""
+started_pids=()
+own_display=""
+
+# A pattern for xdotool that matches exactly this window title.
+title() {
+  local escaped
+  # shellcheck disable=SC2001,SC2016 # a sed program, in single quotes on purpose
+  escaped=$(sed 's/[.[\*^$()+?{|]/\\&/g' <<<"$1")
+  printf '^%s$' "$escaped"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$work" ] && [ -s "$work/game.log" ]; then
+    echo "--- game output ---" >&2
+    cat "$work/game.log" >&2
+  fi
+  if [ -n "$own_display" ]; then
+    import -window root "$artifacts/failure-screen.png" 2>/dev/null || true
+    echo "screen at the failure: $artifacts/failure-screen.png" >&2
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid index
+  # Newest first: the game and recorders before the servers they use.
+  for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
+    pid=${started_pids[index]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ -n "$work" ]; then
+    # The programs' output stays with the screenshots.
+    cp "$work"/*.log "$artifacts/" 2>/dev/null || true
+    rm -rf "$work"
+  fi
+}
+
+# e2e_begin GAME-DIR: a fresh work folder holding a copy of the game folder
+# (in $work/game), and the artefact folder emptied of an earlier run.
+e2e_begin() {
+  local source=$1
+  [ -x "$source/askwright" ] || fail "no built game in $source"
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  work=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  cp -r "$source" "$work/game"
+}
+
+# Remembers a background process of the test so the clean-up ends it.
+track() {
+  started_pids+=("$1")
+}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; false on time-out.
+poll() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# A private X server without a window manager, as DISPLAY. It must not reset
+# when its last client leaves: the test's own short-lived clients (xdotool,
+# import, the sound tools) come and go while the game connects, and a
+# connection that meets a reset is refused.
+start_xvfb() {
+  exec {display_fd}>"$work/display"
+  Xvfb -displayfd "$display_fd" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  track $!
+  exec {display_fd}>&-
+  poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  own_display=":$(head -n1 "$work/display")"
+  export DISPLAY=$own_display
+}
+
+# start_game [VAR=VALUE...]: the real game in the copied folder, which is its
+# working folder, on the X server; its output goes to $work/game.log.
+start_game() {
+  (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$@" ./askwright >"$work/game.log" 2>&1) &
+  game_pid=$!
+  track "$game_pid"
+}
+
+# The id of the one visible window whose title matches the expression.
+visible_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || return 1
+  [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
+  echo "$ids"
+}
+
+# wait_window TITLE [SECONDS]: waits until a window with exactly that title
+# is on the screen and prints its id.
+wait_window() {
+  local id
+  local deadline=$((SECONDS + ${2:-15}))
+  until id=$(visible_window "$(title "$1")"); do
+    ((SECONDS < deadline)) || fail "no window \"$1\" appeared (or more than one)"
+    game_running || fail "the game ended while waiting for \"$1\""
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+window_shown() {
+  visible_window "$(title "$1")" >/dev/null
+}
+
+window_gone() {
+  ! xdotool search --onlyvisible --name "$(title "$1")" >/dev/null 2>&1
+}
+
+wait_window_gone() {
+  poll "${2:-10}" window_gone "$1" || fail "window \"$1\" did not close"
+}
+
+has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Keys go where the keyboard focus is, as for a person: wait until the game
+# has given the focus to this window before typing into it.
+wait_focus() {
+  poll "${2:-10}" has_focus "$1" ||
+    fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard focus"
+}
+
+game_running() {
+  local state
+  state=$(ps -o stat= -p "$game_pid" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+game_ended() {
+  ! game_running
+}
+
+# wait_game_exit SECONDS EXPECTED-STATUS
+wait_game_exit() {
+  local status=0 start took
+  start=$(date +%s.%N)
+  poll "$1" game_ended || fail "the game was still running $1 s later"
+  took=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+  wait "$game_pid" || status=$?
+  [ "$status" -eq "$2" ] || fail "the game ended with status $status, expected $2"
+  echo "the game ended with status $status after $took s"
+}
+
+# click WINDOW X Y: a left click at a place inside the window.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Pixel signature of a window or a part of it (GEOMETRY as WxH+X+Y).
+signature() {
+  local crop=()
+  [ -n "${2:-}" ] && crop=(-crop "$2")
+  import -window "$1" "${crop[@]}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# shoot WINDOW NAME: once the window has been drawn (two screenshots in a row
+# agree), keeps its screenshot as NAME.png among the artefacts.
+shoot() {
+  local previous="" current file="$artifacts/$2.png"
+  local deadline=$((SECONDS + 10))
+  while :; do
+    current=$(signature "$1")
+    [ "$current" = "$previous" ] && break
+    ((SECONDS < deadline)) || fail "window $1 kept changing; no steady screenshot"
+    previous=$current
+    sleep 0.2
+  done
+  import -window "$1" "$file" || fail "no screenshot of window $1"
+  echo "$file"
+}
+
+# check_picture FILE [WIDTH HEIGHT]: the screenshot shows a drawn window, not
+# an empty or single-coloured area, and has the window's inside size (there
+# is no window manager, so no frame).
+check_picture() {
+  local facts width height colours deviation name
+  name=$(basename "$1")
+  facts=$(identify -format '%w %h %k %[fx:standard_deviation]' "$1") || fail "unreadable screenshot $1"
+  read -r width height colours deviation <<<"$facts"
+  if [ $# -eq 3 ] && { [ "$width" -ne "$2" ] || [ "$height" -ne "$3" ]; }; then
+    fail "$name is ${width}x${height}, expected $2x$3"
+  fi
+  [ "$colours" -gt 64 ] || fail "$name holds only $colours colours: nothing drawn"
+  awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "$name is nearly uniform (deviation $deviation)"
+  echo "$name: ${width}x${height}, $colours colours, deviation $deviation"
+}

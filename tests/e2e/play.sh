@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the built Askwright as a person does: the real executable in a copy
+# of its ready-to-run folder, on a private virtual X server without a window
+# manager, driven only by the keyboard and mouse (xdotool), watched through
+# window titles and screenshots (ImageMagick).
+#
+# play proves that a whole two-player game can be played from the real
+# windows: the game type dialog is drawn at its size; "Multiple Players" with
+# 2 players, five categories and 2 questions each, two names; each of the ten
+# questions is asked after choosing a category, a wrong answer is told in an
+# "Information" box, and the "Game Statistics" window comes after exactly the
+# tenth answer, with the board showing the end-of-game picture; New Game
+# (Ctrl+N, confirmed) brings the game type dialog back; after a new set-up,
+# Exit (Ctrl+X, confirmed) ends the program with status 0.
+#
+# missing_table proves that without the Geography table the start-up warning
+# appears instead of the game, and that confirming it ends the program with
+# status 0 within a few seconds.
+#
+# usage: play.sh play|missing_table GAME-DIR ARTIFACT-DIR
+set -euo pipefail
+case=$1 game_dir=$2 artifacts=$3
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+# Places of the controls inside their windows, from their fixed geometry in
+# the code (the windows' insides, as there is no frame).
+game_type_multiple=(45 69)  # radioGrpType's second item
+game_type_play=(84 120)     # btnPlay
+category_box_x=33           # CheckBox1..7 ticks
+category_box_y=(37 59 80 102 123 145 166)
+questions_field=(300 31)    # spnEditQuesPerCat
+categories_ok=(251 175)     # btnOK
+player_label=94x16+21+28    # lblPlayer
+# On the board, whose controls lie 53 pixels lower in the main window than
+# in the board (below the menu bar and the speed bar):
+answer_first=(240 279)      # RadioGrpAnswers' first item
+continue_button=(484 387)   # BitBtn1
+question_line=330x20+230+188 # first line of DBText1
+picture_area=152x98+432+58   # around Wallpaper1, the category picture
+idle_spot=(620 445)         # bare wallpaper: no control, no tooltip
+rounds=10                   # five categories of 2 questions
+
+# The category group spreads its radio rows (18 pixels each) evenly over 90
+# pixels from y=189, so the first row's middle moves down as categories
+# retire: 198, 201, 207, 216 and 234 for five to one categories left.
+first_category_y() {
+  local left=$1
+  echo $((189 + (90 - 18 * left) / (left + 1) + 9))
+}
+
+press_return_in() {
+  local id
+  id=$(wait_window "$1")
+  wait_focus "$id"
+  xdotool key Return
+  wait_window_gone "$1"
+}
+
+# The name dialog's "Player N" label no longer shows what it showed.
+label_changed() {
+  [ "$(signature "$1" "$player_label")" != "$2" ]
+}
+
+# Five categories, the given number of questions each, then OK.
+choose_categories() {
+  local categories index
+  categories=$(wait_window "Categories and Questions")
+  wait_focus "$categories"
+  for index in 0 1 2 3 4; do
+    click "$categories" "$category_box_x" "${category_box_y[index]}"
+  done
+  if [ -n "${1:-}" ]; then
+    click "$categories" "${questions_field[@]}"
+    xdotool key ctrl+a type "$1"
+  fi
+  click "$categories" "${categories_ok[@]}"
+  wait_window_gone "Categories and Questions"
+}
+
+focus_main() {
+  click "$main" "${idle_spot[@]}"
+  wait_focus "$main"
+}
+
+question_blank=""
+question_shown() {
+  [ "$(signature "$main" "$question_line")" != "$question_blank" ]
+}
+question_cleared() {
+  [ "$(signature "$main" "$question_line")" = "$question_blank" ]
+}
+# The board is ready for the next question, or the game has ended (the
+# statistics window then covers the question).
+question_done() {
+  window_shown "Game Statistics" || question_cleared
+}
+# After Continue: the question is judged when either the wrong-answer box
+# shows or the board is done with the question (a right answer).
+answer_judged() {
+  window_shown "Information" || question_done
+}
+
+play_one_question() {
+  local round=$1 left=$2
+  # The pointer rests on bare wallpaper afterwards, so no tooltip covers
+  # the question.
+  xdotool mousemove --window "$main" 40 "$(first_category_y "$left")" click 1 \
+    mousemove --window "$main" "${idle_spot[@]}"
+  poll 10 question_shown || fail "question $round: no question after choosing the first of $left categories"
+  # The game handles the clicks in order: the answer enables Continue.
+  xdotool mousemove --window "$main" "${answer_first[@]}" click 1 \
+    mousemove --window "$main" "${continue_button[@]}" click 1 \
+    mousemove --window "$main" "${idle_spot[@]}"
+  poll 10 answer_judged || fail "question $round: the answer was not judged after Continue...."
+  if window_shown "Information"; then
+    wrong_answers=$((wrong_answers + 1))
+    press_return_in "Information"
+    poll 10 question_done || fail "question $round: the board kept the question after the wrong-answer box"
+  fi
+}
+
+play_game() {
+  local game_type names label file stats round
+  game_type=$(wait_window "Select a game type to play" 30)
+  file=$(shoot "$game_type" game-type)
+  check_picture "$file" 296 145
+
+  click "$game_type" "${game_type_multiple[@]}" # the players' group offers 2 Players, chosen
+  click "$game_type" "${game_type_play[@]}"
+  wait_window_gone "Select a game type to play"
+  choose_categories 2
+
+  names=$(wait_window "Player Name Entry")
+  wait_focus "$names"
+  label=$(signature "$names" "$player_label")
+  xdotool type Ada
+  xdotool key Return
+  poll 10 label_changed "$names" "$label" || fail "the name dialog did not go on to a second player"
+  xdotool type Bo
+  xdotool key Return
+  wait_window_gone "Player Name Entry"
+
+  main=$(wait_window "Askwright v1.1")
+  xdotool mousemove --window "$main" "${idle_spot[@]}"
+  file=$(shoot "$main" board-start)
+  check_picture "$file" 640 480
+  question_blank=$(signature "$main" "$question_line")
+
+  wrong_answers=0
+  for ((round = 1; round <= rounds; round++)); do
+    play_one_question "$round" $((5 - (round - 1) / 2))
+    if ((round < rounds)) && window_shown "Game Statistics"; then
+      fail "the statistics came after $round of $rounds questions"
+    fi
+  done
+  echo "$rounds questions answered, $wrong_answers of them wrong"
+
+  stats=$(wait_window "Game Statistics")
+  file=$(shoot "$stats" statistics)
+  check_picture "$file" 314 201
+  wait_focus "$stats"
+  xdotool key Return
+  wait_window_gone "Game Statistics"
+
+  file=$(shoot "$main" board-end)
+  check_picture "$file" 640 480
+  check_end_picture
+}
+
+# The picture panel shows the end-of-game picture (its visible 132x78 part).
+check_end_picture() {
+  local result
+  import -window "$main" -crop "$picture_area" +repage "$work/picture-area.png"
+  result=$(compare -metric RMSE -subimage-search "$work/picture-area.png" \
+    "$work/game/success.bmp[132x78+0+0]" null: 2>&1 || true)
+  awk -v r="$result" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < 0.1) }' ||
+    fail "the board does not show the end-of-game picture (compare: $result)"
+  echo "end-of-game picture found: $result"
+}
+
+new_game_then_exit() {
+  local game_type file names
+  focus_main
+  xdotool key ctrl+n
+  press_return_in "Confirm" # Yes is the default
+  game_type=$(wait_window "Select a game type to play")
+  file=$(shoot "$game_type" game-type-again)
+  check_picture "$file" 296 145
+
+  # A quick one-player set-up: Play (focused) with Single Player, five
+  # categories with the proposed number of questions, one name.
+  wait_focus "$game_type"
+  xdotool key Return
+  wait_window_gone "Select a game type to play"
+  choose_categories
+  names=$(wait_window "Player Name Entry")
+  wait_focus "$names"
+  xdotool type Cy
+  xdotool key Return
+  wait_window_gone "Player Name Entry"
+
+  focus_main
+  xdotool key ctrl+x
+  press_return_in "Confirm"
+  wait_game_exit 10 0
+}
+
+missing_table() {
+  local table warning file
+  table=$(find "$work/game" -maxdepth 1 -iname geography.db)
+  [ -n "$table" ] || fail "the game folder has no Geography table to remove"
+  rm "$table"
+  start_game PULSE_SERVER="unix:$work/no-sound-server"
+  warning=$(wait_window "Warning" 30)
+  file=$(shoot "$warning" warning)
+  check_picture "$file"
+  if window_shown "Select a game type to play"; then
+    fail "the game went on to the set-up without a table"
+  fi
+  wait_focus "$warning"
+  xdotool key Return
+  wait_game_exit 5 0
+}
+
+e2e_begin "$game_dir"
+start_xvfb
+case $case in
+  play)
+    # No sound server: the game plays silently, as on a machine without one.
+    start_game PULSE_SERVER="unix:$work/no-sound-server"
+    play_game
+    new_game_then_exit
+    ;;
+  missing_table) missing_table ;;
+  *) fail "unknown case $case" ;;
+esac
+echo "PASS: $case"
