@@ -12,7 +12,7 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
     , m_buttons(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(4, 2, 2, 2); // room for the longest item in the narrow groups
     layout->setSpacing(0);
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
