@@ -165,8 +165,7 @@ void TMainForm::createStatusLine()
     m_statusLine->setFixedHeight(23);
     m_statusLine->setFont(SansFont(11));
     setStatusBar(m_statusLine);
-    m_statusLine->showMessage(tr("Askwright v1.1") + QStringLiteral("      ")
-                              + tr("Copyright \u00a9 2026 the Askwright authors"));
+    m_statusLine->showMessage(ProgramTitle() + QStringLiteral("      ") + RightsNotice());
 }
 
 void TMainForm::setBoard(TfrmQuiz *board)

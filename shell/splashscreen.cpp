@@ -43,12 +43,12 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     auto *icon = new QLabel(wallpaper);
     icon->setGeometry(14, 17, 32, 32);
     icon->setPixmap(QPixmap(ImagePath(QStringLiteral("askwright-32.png"))));
-    addLabel(wallpaper, tr("Askwright v1.1"), {69, 21, 160, 26}, SerifFont(21, true));
+    addLabel(wallpaper, ProgramTitle(), {69, 21, 160, 26}, SerifFont(21, true));
     auto *line = new QFrame(wallpaper);
     line->setGeometry(12, 57, 211, 2);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    addLabel(wallpaper, tr("Copyright \u00a9 2026 the Askwright authors"), {5, 68, 224, 16}, SansFont(11, true));
+    addLabel(wallpaper, RightsNotice(), {5, 68, 224, 16}, SansFont(11, true));
     QLabel *wait = addLabel(wallpaper, tr("Please wait while databases are loaded and program is initialized"),
                             {21, 102, 187, 30}, SansFont(11, true));
     wait->setAlignment(Qt::AlignCenter);

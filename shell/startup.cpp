@@ -38,14 +38,12 @@ AskwrightGame::~AskwrightGame()
 
 bool AskwrightGame::start()
 {
-    m_databaseInitFailed = false;
     qApp->installEventFilter(m_helpKeys.get());
     m_mainForm = std::make_unique<TMainForm>(*m_media, *m_help);
     m_splash = std::make_unique<TfrmSplashScreen>();
     m_splash->showNow();
     m_media->PlayCue(Cue::Intro);
     if (!checkTables()) {
-        m_databaseInitFailed = true;
         ShowMessage(MessageKind::Warning,
                     QApplication::translate("Startup", "An error has occured while trying to initialize\r\n"
                                                        "databases. Application will now be aborted !"),

@@ -56,7 +56,6 @@ private:
     std::unique_ptr<TMainForm> m_mainForm;
     std::unique_ptr<TfrmSplashScreen> m_splash;
     QStringList m_checkedTables;
-    bool m_databaseInitFailed = false;
     // Windows below live as children of the main window (dialogs as its
     // dependent windows), so they go with it.
     TfrmQuiz *m_board = nullptr;

@@ -48,7 +48,7 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     icon->setGeometry(23, 8, 32, 32);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QPixmap(ImagePath(QStringLiteral("askwright-32.png"))));
-    auto *name = new QLabel(tr("Askwright v1.1"), panel);
+    auto *name = new QLabel(ProgramTitle(), panel);
     name->setObjectName(QStringLiteral("ProductName"));
     name->setGeometry(64, 13, 145, 23);
     name->setFont(SerifFont(21));
@@ -92,7 +92,7 @@ QStringList TfrmAboutBox::creditLines()
         QStringLiteral("Grandpa Ned"), QStringLiteral("Ms. Okafor"), QString(),
         tr("Documentation"), rule(24), QStringLiteral("Lena Varga"), QStringLiteral("Sam Whitcombe"),
         QString(), QString(), QString(),
-        tr("Copyright \u00a9 2026 the Askwright authors."),
+        RightsNotice() + QLatin1Char('.'),
         tr("Free software under the GNU GPL v3 or later."),
     };
 }

@@ -2,6 +2,7 @@
 #include "look.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -12,6 +13,11 @@ const QString SerifFamily = QStringLiteral("Times New Roman");
 QString ProgramTitle()
 {
     return QStringLiteral("Askwright v1.1");
+}
+
+QString RightsNotice()
+{
+    return QCoreApplication::translate("Look", "Copyright \u00a9 2026 the Askwright authors");
 }
 
 void InstallFontSubstitutes()

@@ -11,6 +11,9 @@ class QWidget;
 // report. (Not Qt's application display name, which X11 window titles would
 // append to every dialog's caption.)
 QString ProgramTitle();
+// The one-line notice of the makers' rights, on the splash screen, the
+// status line and in the credits.
+QString RightsNotice();
 
 // The game's two type faces by the names its windows were drawn with; the
 // start-up maps them onto installed, metric-compatible families.
