@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quizboard.h"
 
+#include "askedmemory.h"
 #include "bevelpanel.h"
 #include "categories.h"
 #include "errorreport.h"
@@ -57,7 +58,7 @@ QString leavesWarning()
 TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_table(context.tableFolder)
+    , m_table(context.tables)
 {
     setObjectName(QStringLiteral("frmQuiz"));
     setWindowTitle(tr("Game"));
@@ -225,7 +226,8 @@ void TfrmQuiz::FormShow()
 
     setStatus(tr("Generating category questions list..."));
     m_radioGrpAnswers->setItems(QStringList(4, QString()));
-    DrawQuestionNumbers(m_context.session, m_radioGrpCategories->items(), m_table, m_context.random);
+    DrawQuestionNumbers(m_context.session, m_radioGrpCategories->items(), m_table, m_context.random,
+                        m_context.memory);
     setStatus(tr("Questions list completed"));
     clearQuestion();
     setStatus(tr("Choose a category"));
@@ -299,7 +301,19 @@ void TfrmQuiz::PresentQuestion()
         m_radioGrpAnswers->setItemText(entry, EscapeMnemonics(m_answerTexts.at(entry)));
     m_radioGrpAnswers->setEnabled(true);
     m_questionShown = true;
+    rememberPresented(slot, number.toInt());
     setStatus(tr("Choose your answer to this question"));
+}
+
+// A question counts as asked once the players have seen it, so questions
+// drawn for a game that was abandoned come again later.
+void TfrmQuiz::rememberPresented(int slot, int record)
+{
+    if (m_context.memory == nullptr)
+        return;
+    CategorySlot &category = m_context.session.Slots.at(slot);
+    m_context.memory->markPresented(TableVersion::of(m_table), record, category.MemoryStartsOver);
+    category.MemoryStartsOver = false;
 }
 
 void TfrmQuiz::RadioGrpAnswersClick(int)

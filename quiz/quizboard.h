@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class AskedMemory;
 struct GameSession;
 class Media;
 class QuizRandom;
@@ -28,7 +29,8 @@ struct BoardContext
     GameSession &session;
     Media &media;
     QuizRandom &random;
-    QDir tableFolder;
+    TableLocations tables;
+    AskedMemory *memory; // null: no memory of asked questions
     TfrmGameType *gameType;
     TfrmCategories *categories;
     TfrmPlayerName *playerName;
@@ -65,6 +67,7 @@ private:
     void BuildCategoryList();
     void RadioGrpCategoriesClick(int index);
     void PresentQuestion();
+    void rememberPresented(int slot, int record);
     void RadioGrpAnswersClick(int index);
     void Button1Click();
 

@@ -30,14 +30,27 @@ QString displayed(QString caption)
 {
     return caption.replace(QLatin1String("&&"), QLatin1String("&"));
 }
+
+// "History holds 3 questions.", and for a player's own table where it lies,
+// so the players know which file to fill up.
+QString shortfallLine(const TableShortfall &shortfall)
+{
+    const QString category = displayed(shortfall.caption);
+    const QString count = shortfall.recordCount == 1
+                              ? TfrmCategories::tr("%1 holds 1 question").arg(category)
+                              : TfrmCategories::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
+    if (shortfall.origin == TableOrigin::Game)
+        return count + QLatin1Char('.');
+    return TfrmCategories::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));
+}
 } // namespace
 
-TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const QDir &tableFolder,
+TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                                QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_session(session)
     , m_categoryItems(categoryItems)
-    , m_tableFolder(tableFolder)
+    , m_tables(tables)
 {
     setObjectName(QStringLiteral("frmCategories"));
     setWindowTitle(tr("Categories and Questions"));
@@ -154,17 +167,13 @@ void TfrmCategories::btnOKClick()
 // players learn it here and can choose again.
 bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory)
 {
-    QuestionTable table(m_tableFolder);
+    QuestionTable table(m_tables);
     const QList<TableShortfall> shortfalls = FindShortTables(table, captions, questionsPerCategory);
     if (shortfalls.isEmpty())
         return true;
     QString text = tr("There are not enough questions for %1 questions per category:").arg(questionsPerCategory);
     for (const TableShortfall &shortfall : shortfalls)
-        text += QStringLiteral("\r\n")
-                + (shortfall.recordCount == 1 ? tr("%1 holds 1 question.").arg(displayed(shortfall.caption))
-                                              : tr("%1 holds %2 questions.")
-                                                    .arg(displayed(shortfall.caption))
-                                                    .arg(shortfall.recordCount));
+        text += QStringLiteral("\r\n") + shortfallLine(shortfall);
     text += QStringLiteral("\r\n\r\n") + tr("Choose fewer questions per category or other categories.");
     ShowMessage(MessageKind::Warning, text, CategoriesHelpContext, this);
     return false;

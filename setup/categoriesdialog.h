@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include "tablelocations.h"
+
 #include <QDir>
 
 #include <array>
@@ -22,7 +24,7 @@ class TfrmCategories : public QDialog
 public:
     using CategoryItems = std::array<QAction *, 7>;
 
-    TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const QDir &tableFolder,
+    TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                    QWidget *parent = nullptr);
 
     int checkedCount() const { return m_checkedCount; }
@@ -45,7 +47,7 @@ private:
 
     GameSession &m_session;
     CategoryItems m_categoryItems;
-    QDir m_tableFolder;
+    TableLocations m_tables;
     std::array<QCheckBox *, 7> m_checkBoxes{};
     TSpinEdit *m_spnEditQuesPerCat = nullptr;
     QPushButton *m_btnOK = nullptr;

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "aboutbox.h"
+#include "askedmemory.h"
 #include "errorreport.h"
 #include "gametypedialog.h"
 #include "help.h"
@@ -21,13 +22,25 @@ namespace {
 constexpr int TableCheckHelpContext = 19;
 } // namespace
 
-AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock)
+PlayerFiles PlayerFiles::standard(const QString &questionsFolder)
+{
+    return {questionsFolder, TableLocations::userQuestionFolder(), AskedMemory::defaultFile()};
+}
+
+AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock,
+                             const PlayerFiles &playerFiles)
     : m_folder(folder)
+    , m_tables(folder)
+    , m_memory(std::make_unique<AskedMemory>(playerFiles.memoryFile))
     , m_random(std::move(clock))
     , m_media(std::make_unique<Media>(folder, cuePlayer))
     , m_help(std::make_unique<HelpService>(folder))
     , m_helpKeys(std::make_unique<HelpKeyFilter>(*m_help))
 {
+    if (!playerFiles.questionsFolder.isEmpty())
+        m_tables.addFolder(QDir(playerFiles.questionsFolder), TableOrigin::QuestionsOption);
+    if (!playerFiles.userQuestionFolder.isEmpty())
+        m_tables.addFolder(QDir(playerFiles.userQuestionFolder), TableOrigin::User);
 }
 
 AskwrightGame::~AskwrightGame()
@@ -43,6 +56,7 @@ bool AskwrightGame::start()
     m_splash = std::make_unique<TfrmSplashScreen>();
     m_splash->showNow();
     m_media->PlayCue(Cue::Intro);
+    refuseUnplayableTables();
     if (!checkTables()) {
         ShowMessage(MessageKind::Warning,
                     QApplication::translate("Startup", "An error has occured while trying to initialize\r\n"
@@ -54,9 +68,22 @@ bool AskwrightGame::start()
     return true;
 }
 
+// A player's own table must never lock the players out of the game: one
+// that cannot be played is named, and the game's own takes its place.
+void AskwrightGame::refuseUnplayableTables()
+{
+    for (const RefusedTable &refused : RefuseUnplayableTables(m_tables)) {
+        ShowMessage(MessageKind::Warning,
+                    QApplication::translate("Startup", "The question table %1 cannot be used:\r\n%2\r\n\r\n"
+                                                       "The game's own questions are played in its place.")
+                        .arg(QDir::toNativeSeparators(refused.path), refused.reason),
+                    TableCheckHelpContext, m_splash.get());
+    }
+}
+
 bool AskwrightGame::checkTables()
 {
-    QuestionTable table(m_folder);
+    QuestionTable table(m_tables);
     const TableCheckResult result = CheckQuestionTables(table);
     m_checkedTables = result.tried;
     return result.passed;
@@ -66,14 +93,14 @@ void AskwrightGame::createGameWindows()
 {
     TMainForm *main = m_mainForm.get();
     auto *gameType = new TfrmGameType(m_session, main);
-    auto *categories = new TfrmCategories(m_session, main->categoryItems(), m_folder, main);
+    auto *categories = new TfrmCategories(m_session, main->categoryItems(), m_tables, main);
     auto *playerName = new TfrmPlayerName(m_session, main);
     auto *stats = new TfrmStats(main);
     auto *about = new TfrmAboutBox(*m_media, main);
     main->setAboutBox(about);
-    const BoardContext context{m_session,  *m_media,   m_random, m_folder,
-                               gameType,   categories, playerName, stats,
-                               main->categoryItems(), [this] { m_splash->hide(); }};
+    const BoardContext context{m_session,  *m_media,   m_random,   m_tables,
+                               m_memory.get(), gameType, categories, playerName,
+                               stats,      main->categoryItems(), [this] { m_splash->hide(); }};
     m_board = new TfrmQuiz(context, main);
     main->setBoard(m_board);
     ReportErrors([this] { m_board->FormShow(); });

@@ -3,11 +3,13 @@
 
 #include "gamesession.h"
 #include "quizrandom.h"
+#include "tablelocations.h"
 
 #include <QDir>
 
 #include <memory>
 
+class AskedMemory;
 class CuePlayer;
 class HelpKeyFilter;
 class HelpService;
@@ -21,16 +23,31 @@ class TfrmQuiz;
 class TfrmSplashScreen;
 class TfrmStats;
 
+// The player's own files beside the game's: question tables that replace
+// the game's own, and the memory of the questions asked. An empty path means
+// the game does without (as tests do, unless they test these).
+struct PlayerFiles
+{
+    QString questionsFolder; // named on the command line, looked in first
+    QString userQuestionFolder;
+    QString memoryFile;
+
+    // The user's standard places, and `questionsFolder` when one was named.
+    static PlayerFiles standard(const QString &questionsFolder = QString());
+};
+
 // The whole game: every window, created once in a fixed order, and the
 // services they share. The folder holds the tables, cues, pictures and help.
 class AskwrightGame
 {
 public:
-    AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock = QuizRandom::systemClock());
+    AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock = QuizRandom::systemClock(),
+                  const PlayerFiles &playerFiles = {});
     ~AskwrightGame();
 
     // Shows the splash screen, plays the intro cue and checks the question
-    // tables. When one cannot be opened, shows the one warning and returns
+    // tables; a player's table that cannot be played is named in a warning
+    // and the game's own serves its category. When one cannot be opened, shows the one warning and returns
     // false; otherwise creates the remaining windows and sets up the first
     // game, and returns true.
     bool start();
@@ -44,10 +61,13 @@ public:
     const QStringList &checkedTables() const { return m_checkedTables; }
 
 private:
+    void refuseUnplayableTables();
     bool checkTables();
     void createGameWindows();
 
     QDir m_folder;
+    TableLocations m_tables;
+    std::unique_ptr<AskedMemory> m_memory;
     GameSession m_session;
     QuizRandom m_random;
     std::unique_ptr<Media> m_media;

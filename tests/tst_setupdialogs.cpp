@@ -149,7 +149,7 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
 {
     QFETCH(QList<int>, ticked);
     GameFolder folder;
-    TfrmCategories dialog(m_session, m_items, folder.dir());
+    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index : ticked)
             shown->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
@@ -192,7 +192,7 @@ void SetupDialogsTest::questionsFieldClamps()
     QFETCH(bool, enterInField);
     QFETCH(int, questions);
     GameFolder folder(40);
-    TfrmCategories dialog(m_session, m_items, folder.dir());
+    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index = 0; index < 5; ++index)
             dialog.checkBox(index)->setChecked(true);
@@ -218,7 +218,7 @@ void SetupDialogsTest::shortTablesAreNamed()
     GameFolder folder(10);
     WriteTable(folder.dir(), QStringLiteral("Music.db"), MarkedQuestions(3));
     WriteTable(folder.dir(), QStringLiteral("ArtsLiterature.db"), {});
-    TfrmCategories dialog(m_session, m_items, folder.dir());
+    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index : {0, 1, 2, 3, 4})
             dialog.checkBox(index)->setChecked(true);
@@ -247,7 +247,7 @@ void SetupDialogsTest::shortTablesAreNamed()
 void SetupDialogsTest::untickingCountsDown()
 {
     GameFolder folder;
-    TfrmCategories dialog(m_session, m_items, folder.dir());
+    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
     for (int round = 0; round < 3; ++round) {
         dialog.checkBox(2)->click();
         dialog.checkBox(2)->click();

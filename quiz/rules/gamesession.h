@@ -35,10 +35,14 @@ private:
 
 // One category in play: the record numbers drawn for it, as decimal text in
 // the order drawn, and the 1-based position of the question it shows next.
+// MemoryStartsOver: the draw ran out of questions not presented before, so
+// the memory of this category's table starts over with the next question
+// presented.
 struct CategorySlot
 {
     QStringList QuestionNumbers;
     int QuestionCursor = 0;
+    bool MemoryStartsOver = false;
 };
 
 // The one record of per-game state. The set-up dialogs fill in who plays and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questiondraw.h"
 
+#include "askedmemory.h"
 #include "categories.h"
 #include "questiontable.h"
 #include "quizrandom.h"
@@ -19,15 +20,15 @@ void openCategory(QuestionTable &table, const QString &caption)
 
 void resetCursorsAndCounters(GameSession &session)
 {
-    for (CategorySlot &slot : session.Slots)
+    for (CategorySlot &slot : session.Slots) {
         slot.QuestionCursor = 1;
+        slot.MemoryStartsOver = false;
+    }
     session.CorrectCount.fill(0);
     session.AnsweredCount.fill(0);
 }
 
-// Draws `count` distinct record numbers from 1..recordCount in the order
-// drawn, rejecting repeats.
-QStringList drawDistinctNumbers(int count, int recordCount, QuizRandom &random)
+void checkEnough(int count, int recordCount)
 {
     if (recordCount < count) {
         throw StoreError(QCoreApplication::translate("QuestionDraw",
@@ -35,16 +36,49 @@ QStringList drawDistinctNumbers(int count, int recordCount, QuizRandom &random)
                              .arg(recordCount)
                              .arg(count));
     }
-    QStringList numbers;
-    QSet<int> drawn;
+}
+
+// Adds records drawn at random from 1..recordCount to `numbers` until it
+// holds `count`, rejecting repeats and records `excluded` says no to. Cheap
+// while at least half of the table is eligible; the caller sees to that.
+template <typename Excluded>
+void drawByRejection(QList<int> &numbers, int count, int recordCount, QuizRandom &random, Excluded excluded)
+{
+    QSet<int> drawn(numbers.cbegin(), numbers.cend());
     while (numbers.size() < count) {
         const int candidate = random.below(recordCount) + 1;
-        if (!drawn.contains(candidate)) {
+        if (!drawn.contains(candidate) && !excluded(candidate)) {
             drawn.insert(candidate);
-            numbers.append(QString::number(candidate));
+            numbers.append(candidate);
         }
     }
-    return numbers;
+}
+
+// The records not presented, in order. Whole bytes of presented records
+// are skipped, so a nearly used-up table of a million records is scanned in
+// a blink.
+QList<int> unpresentedRecords(const QBitArray &presented, int recordCount)
+{
+    QList<int> records;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(presented.bits());
+    for (int byte = 0; byte * 8 < recordCount; ++byte) {
+        if (bytes[byte] == 0xFF)
+            continue;
+        for (int bit = 0; bit < 8 && byte * 8 + bit < recordCount; ++bit) {
+            if (!(bytes[byte] & (1u << bit)))
+                records.append(byte * 8 + bit + 1);
+        }
+    }
+    return records;
+}
+
+// Takes `count` of `pool` at random (a partial shuffle).
+QList<int> takeAtRandom(QList<int> pool, int count, QuizRandom &random)
+{
+    for (int index = 0; index < count; ++index)
+        std::swap(pool[index], pool[index + random.below(int(pool.size()) - index)]);
+    pool.resize(count);
+    return pool;
 }
 
 } // namespace
@@ -56,14 +90,14 @@ QList<TableShortfall> FindShortTables(QuestionTable &table, const QStringList &c
         openCategory(table, caption);
         const int recordCount = table.recordCount();
         if (recordCount < needed)
-            shortfalls.append({caption, recordCount});
+            shortfalls.append({caption, recordCount, table.filePath(), table.origin()});
     }
     table.close();
     return shortfalls;
 }
 
 void DrawQuestionNumbers(GameSession &session, const QStringList &captions, QuestionTable &table,
-                         QuizRandom &random)
+                         QuizRandom &random, AskedMemory *memory)
 {
     resetCursorsAndCounters(session);
     random.reseed();
@@ -71,8 +105,12 @@ void DrawQuestionNumbers(GameSession &session, const QStringList &captions, Ques
     try {
         for (int slot = 0; slot < slotsInPlay; ++slot) {
             openCategory(table, captions.at(slot));
-            session.Slots[slot].QuestionNumbers +=
-                drawDistinctNumbers(session.QuestionsPerCategory, table.recordCount(), random);
+            const int recordCount = table.recordCount();
+            const QBitArray presented = memory ? memory->presented(TableVersion::of(table)) : QBitArray();
+            const CategoryDraw draw = DrawCategory(session.QuestionsPerCategory, recordCount, presented, random);
+            for (int number : draw.numbers)
+                session.Slots[slot].QuestionNumbers.append(QString::number(number));
+            session.Slots[slot].MemoryStartsOver = draw.startsOver;
         }
         if (table.isOpen())
             table.first();
@@ -81,4 +119,28 @@ void DrawQuestionNumbers(GameSession &session, const QStringList &captions, Ques
         throw;
     }
     table.close();
+}
+
+CategoryDraw DrawCategory(int count, int recordCount, const QBitArray &presented, QuizRandom &random)
+{
+    checkEnough(count, recordCount);
+    CategoryDraw draw;
+    const int unpresented = presented.isEmpty() ? recordCount : recordCount - int(presented.count(true));
+    if (unpresented * 2 >= recordCount && unpresented >= count) {
+        // Most of the table is fresh (always so without a memory): draw as
+        // ever, passing over what was presented.
+        drawByRejection(draw.numbers, count, recordCount, random,
+                        [&](int record) { return !presented.isEmpty() && presented.testBit(record - 1); });
+        return draw;
+    }
+    const QList<int> fresh = unpresentedRecords(presented, recordCount);
+    draw.numbers = takeAtRandom(fresh, std::min<int>(count, fresh.size()), random);
+    if (draw.numbers.size() < count) {
+        // Every fresh question is in; the rest come from those presented
+        // before, and the memory starts a new round.
+        draw.startsOver = true;
+        drawByRejection(draw.numbers, count, recordCount, random, [](int) { return false; });
+        draw.numbers = takeAtRandom(draw.numbers, count, random);
+    }
+    return draw;
 }

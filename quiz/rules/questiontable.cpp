@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questiontable.h"
 
-#include "folderfiles.h"
+#include "sqlitestatement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -19,34 +17,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("QuestionTable", text);
 }
-
-// Owns one prepared statement.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    bool prepared() const { return m_result == SQLITE_OK; }
-    sqlite3_stmt *get() const { return m_statement; }
-    // Moves to the next row; false at the end and on an error (see failed()).
-    bool step()
-    {
-        m_result = sqlite3_step(m_statement);
-        return m_result == SQLITE_ROW;
-    }
-    bool failed() const { return m_result != SQLITE_OK && m_result != SQLITE_ROW && m_result != SQLITE_DONE; }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
-
-private:
-    sqlite3_stmt *m_statement = nullptr;
-    int m_result = SQLITE_ERROR;
-};
 
 } // namespace
 
@@ -80,7 +50,12 @@ QString fileVersionKey(const QString &path)
 } // namespace
 
 QuestionTable::QuestionTable(const QDir &folder)
-    : m_folder(folder)
+    : m_locations(folder)
+{
+}
+
+QuestionTable::QuestionTable(const TableLocations &locations)
+    : m_locations(locations)
 {
 }
 
@@ -101,7 +76,9 @@ void QuestionTable::open()
 {
     if (isOpen())
         return;
-    m_path = FindFileIgnoringCase(m_folder, m_tableName);
+    const TableLocation location = m_locations.locate(m_tableName);
+    m_path = location.path;
+    m_origin = location.origin;
     if (m_path.isEmpty())
         throw StoreError(tr("The question table %1 was not found.").arg(m_tableName));
     auto connection = std::make_unique<Connection>();
@@ -124,7 +101,7 @@ void QuestionTable::open()
 
 void QuestionTable::validateSchema()
 {
-    Statement statement(m_connection->db, "SELECT * FROM questions LIMIT 0");
+    SqliteStatement statement(m_connection->db, "SELECT * FROM questions LIMIT 0");
     if (!statement.prepared())
         fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
     m_fieldCount = sqlite3_column_count(statement.get());
@@ -162,9 +139,9 @@ const QuestionTable::Facts &QuestionTable::facts()
     if (known != knownFiles.constEnd())
         return *known;
 
-    Statement count(m_connection->db, "SELECT count(*) FROM questions");
-    Statement lowest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid LIMIT 1");
-    Statement highest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid DESC LIMIT 1");
+    SqliteStatement count(m_connection->db, "SELECT count(*) FROM questions");
+    SqliteStatement lowest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid LIMIT 1");
+    SqliteStatement highest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid DESC LIMIT 1");
     if (!count.prepared() || !lowest.prepared() || !highest.prepared() || !count.step())
         fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
     Facts facts;
@@ -198,7 +175,7 @@ bool QuestionTable::loadRecord(int recordNumber)
     // The first record and any record of a gapless table are found through
     // the rowid index; only a table with gaps is walked up to the record.
     const bool byRowid = recordNumber > 1 && facts().gapless;
-    Statement statement(m_connection->db, byRowid
+    SqliteStatement statement(m_connection->db, byRowid
                                               ? "SELECT * FROM questions WHERE rowid = ?"
                                               : "SELECT * FROM questions ORDER BY rowid LIMIT 1 OFFSET ?");
     if (!statement.prepared())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tablelocations.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -27,13 +29,20 @@ public:
 class QuestionTable
 {
 public:
+    // Looks for tables in `folder` only.
     explicit QuestionTable(const QDir &folder = QDir::current());
+    // Looks for each table where `locations` finds it.
+    explicit QuestionTable(const TableLocations &locations);
     ~QuestionTable();
     QuestionTable(const QuestionTable &) = delete;
     QuestionTable &operator=(const QuestionTable &) = delete;
 
     void setTableName(const QString &name);
     QString tableName() const { return m_tableName; }
+    // The file of the open table.
+    QString filePath() const { return m_path; }
+    // Where the open table was found: the game's own or a player's.
+    TableOrigin origin() const { return m_origin; }
 
     // Opens the named table, found in the folder without regard to case. A
     // missing file is an error and is never created. Record 1 is current.
@@ -62,9 +71,10 @@ private:
     void validateSchema();
     [[noreturn]] void fail(const QString &what) const;
 
-    QDir m_folder;
+    TableLocations m_locations;
     QString m_tableName;
     QString m_path;
+    TableOrigin m_origin = TableOrigin::Game;
     std::unique_ptr<Connection> m_connection;
     int m_fieldCount = 0;
     int m_questionField = -1;

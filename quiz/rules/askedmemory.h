@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QBitArray>
+#include <QString>
+
+#include <memory>
+
+class MemoryFile;
+class QuestionTable;
+
+// One version of one question table: its file, size, time of the last
+// change and record count. A table that was replaced or edited is another
+// version, and what was asked from the old one says nothing about it.
+struct TableVersion
+{
+    QString path;
+    qint64 size = 0;
+    qint64 modified = 0;
+    int recordCount = 0;
+
+    static TableVersion of(QuestionTable &openTable);
+    bool operator==(const TableVersion &) const = default;
+};
+
+// Remembers, across games and runs, which questions of each table the game
+// has presented, so a new game takes questions not seen before. It lives in
+// an SQLite file in the user's state folder, shared safely by games running
+// at once. It never gets in the way of a game: a memory that cannot be read
+// or written is simply not there (a broken file is replaced, with one line
+// on standard error), and nothing here throws.
+class AskedMemory
+{
+public:
+    // `file` empty: a memory that remembers nothing.
+    explicit AskedMemory(const QString &file);
+    ~AskedMemory();
+    AskedMemory(const AskedMemory &) = delete;
+    AskedMemory &operator=(const AskedMemory &) = delete;
+
+    // asked.db in askwright/ of the user's state folder ($XDG_STATE_HOME, by
+    // default ~/.local/state).
+    static QString defaultFile();
+
+    // Bit n-1 is set when record n of this version was presented before.
+    // Empty when nothing is known of it.
+    QBitArray presented(const TableVersion &table);
+
+    // Remembers that record `record` (from 1) was presented. `startOver`
+    // first forgets what was presented of the table before.
+    void markPresented(const TableVersion &table, int record, bool startOver);
+
+    // Forgets everything. False when the memory file exists and cannot be
+    // removed.
+    bool forget();
+
+    QString file() const { return m_file; }
+
+private:
+    MemoryFile *database();
+
+    QString m_file;
+    std::unique_ptr<MemoryFile> m_database;
+    bool m_unusable = false;
+};
