@@ -2,9 +2,11 @@
 // Whole games played through the real windows: set-up dialogs, the board,
 // the wrong-answer box, the statistics window and New Game.
 
+#include "askedmemory.h"
 #include "fixtures.h"
 #include "mainform.h"
 #include "modaldriver.h"
+#include "questiontable.h"
 #include "setupsteps.h"
 #include "startup.h"
 
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void threePlayersThenNewGameForOne();
     void newGameWhileQuestionShown();
     void tableVanishesDuringGame();
+    void freshQuestionsGameAfterGame();
 
 private:
     void startGame(const GameSetup &setup);
@@ -246,6 +251,44 @@ void GameTest::tableVanishesDuringGame()
     QVERIFY(m_driver->finished());
     answerFirstCategory(true);
     QCOMPARE(labelText(quiz, QStringLiteral("Player1Score")), QStringLiteral("2"));
+}
+
+// Game after game on tables of 40 questions, 10 per category: the first
+// category's 40 questions all come once before any comes back, and the
+// questions of the categories nobody opened are not used up.
+void GameTest::freshQuestionsGameAfterGame()
+{
+    m_folder = std::make_unique<GameFolder>(40);
+    QTemporaryDir state;
+    const QString memoryFile = state.filePath(QStringLiteral("askwright/asked.db"));
+    m_game = std::make_unique<AskwrightGame>(m_folder->dir(), *m_cues, QuizRandom::systemClock(),
+                                             PlayerFiles{QString(), QString(), memoryFile});
+    const GameSetup setup = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("10"), {"Ann"});
+    startGame(setup);
+    QStringList seen;
+    for (int game = 1; game <= 5; ++game) {
+        if (game > 1) {
+            m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+            AddSetupSteps(*m_driver, setup);
+            m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
+            QVERIFY(m_driver->finished());
+        }
+        for (int question = 0; question < 10; ++question) {
+            QString text;
+            answerFirstCategory(true, &text);
+            QVERIFY2(text.startsWith(QStringLiteral("ArtsLiterature")), qPrintable(text));
+            QVERIFY2(game == 5 || !seen.contains(text), qPrintable(QStringLiteral("game %1: %2 again").arg(game).arg(text)));
+            seen.append(text);
+        }
+        if (game == 4)
+            QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()).size(), 40);
+    }
+    QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()).size(), 40); // the fifth game could only repeat
+
+    QuestionTable table(m_folder->dir());
+    table.setTableName(QStringLiteral("Entertainment.db"));
+    table.open();
+    QVERIFY(AskedMemory(memoryFile).presented(TableVersion::of(table)).isEmpty());
 }
 
 QTEST_MAIN(GameTest)

@@ -14,12 +14,13 @@ public:
     SqliteStatement(sqlite3 *db, const char *sql)
     {
         m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
+        m_prepared = m_result == SQLITE_OK;
     }
     ~SqliteStatement() { sqlite3_finalize(m_statement); }
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
-    bool prepared() const { return m_result == SQLITE_OK; }
+    bool prepared() const { return m_prepared; }
     sqlite3_stmt *get() const { return m_statement; }
     // Moves to the next row; false at the end and on an error (see failed()).
     bool step()
@@ -55,4 +56,5 @@ public:
 private:
     sqlite3_stmt *m_statement = nullptr;
     int m_result = SQLITE_ERROR;
+    bool m_prepared = false;
 };
