@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's command line, on the real program: what it prints and the exit
+// status, all before any window opens (no display is needed for these).
+#include "askedmemory.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
+    void forgetClearsTheMemory();
+
+private:
+    // Runs the game with `arguments`, with its state folder in `state`.
+    QProcess *run(const QStringList &arguments, const QString &state);
+};
+
+QProcess *CommandLineTest::run(const QStringList &arguments, const QString &state)
+{
+    auto *game = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    // No display at all: a run that tried to open a window would fail.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    game->setProcessEnvironment(environment);
+    game->start(QStringLiteral(ASKWRIGHT_GAME_EXE), arguments);
+    return game;
+}
+
+void CommandLineTest::answersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("out"); // a regular expression for standard output
+    QTest::addColumn<QString>("err"); // and for standard error
+
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << "^Usage: askwright \\[options\\]\n(.|\n)*--questions <folder>(.|\n)*--forget(.|\n)*"
+                               "--version"
+                            << "^$";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^Askwright 1\\.1\n$" << "^$";
+    QTest::newRow("missing question folder")
+        << QStringList{"--questions", "/nonexistent/class"} << 2 << "^$"
+        << "^askwright: --questions: the folder /nonexistent/class does not exist\\.\n$";
+    QTest::newRow("question folder is a file")
+        << QStringList{"--questions=/etc/hostname"} << 2 << "^$" << "^askwright: --questions: /etc/hostname is not a folder";
+    QTest::newRow("question folder missing its value") << QStringList{"--questions"} << 2 << "^$"
+                                                        << "^askwright: Missing value after '--questions'";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 2 << "^$"
+                                    << "^askwright: Unknown option 'fullscreen'\\.\nTry 'askwright --help'\\.\n$";
+    QTest::newRow("stray argument") << QStringList{"History.db"} << 2 << "^$"
+                                    << "^askwright: unexpected argument 'History\\.db'";
+}
+
+void CommandLineTest::answersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir state;
+    QProcess *game = run(arguments, state.path());
+    QVERIFY(game->waitForFinished(20000));
+    QCOMPARE(game->exitStatus(), QProcess::NormalExit);
+    const QString standardOutput = QString::fromUtf8(game->readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(game->readAllStandardError());
+    QVERIFY2(QRegularExpression(out).match(standardOutput).hasMatch(), qPrintable(standardOutput));
+    QVERIFY2(QRegularExpression(err).match(standardError).hasMatch(), qPrintable(standardError));
+    QCOMPARE(game->exitCode(), exitStatus);
+}
+
+void CommandLineTest::forgetClearsTheMemory()
+{
+    QTemporaryDir state;
+    const TableVersion table{QStringLiteral("/games/Music.db"), 100, 200, 10};
+    AskedMemory(state.filePath(QStringLiteral("askwright/asked.db"))).markPresented(table, 4, false);
+    QVERIFY(QFileInfo::exists(state.filePath(QStringLiteral("askwright/asked.db"))));
+
+    QProcess *game = run({QStringLiteral("--forget")}, state.path());
+    QVERIFY(game->waitForFinished(20000));
+    QCOMPARE(game->exitCode(), 0);
+    QCOMPARE(game->readAllStandardOutput(), QByteArray("Askwright has forgotten which questions it asked.\n"));
+    QVERIFY(!QFileInfo::exists(state.filePath(QStringLiteral("askwright/asked.db"))));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
