@@ -60,6 +60,9 @@ e2e_begin() {
   work=$(mktemp -d)
   trap e2e_cleanup EXIT
   cp -r "$source" "$work/game"
+  # The player's own folders are the test's: no question table or memory of
+  # the machine's user comes in, and none is left behind.
+  export XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 }
 
 # Remembers a background process of the test so the clean-up ends it.
