@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "convert.h"
 #include "csvformat.h"
+#include "filecheck.h"
 #include "fixtures.h"
 #include "htmlentities.h"
 #include "opentdb.h"
@@ -55,6 +56,16 @@ QString letters(int length)
 {
     return QString(length, QLatin1Char('x'));
 }
+
+// One record of a question source.
+QByteArray sourceRecord(const QByteArray &question, const QByteArray &answer, const QByteArray &wrong1,
+                        const QByteArray &wrong2, const QByteArray &wrong3)
+{
+    return "Q: " + question + "\nA: " + answer + "\nW: " + wrong1 + "\nW: " + wrong2 + "\nW: " + wrong3 + "\n";
+}
+
+const QByteArray NileRecord = sourceRecord("Which river flows through the Nile valley?", "Nile", "Amazon", "Danube",
+                                           "Thames");
 
 const QString LooksTheSame = QStringLiteral("to players: they differ only in letter case or surrounding spaces");
 const QString CountedCorrect = QStringLiteral("so the game would count it as correct");
@@ -162,6 +173,9 @@ private Q_SLOTS:
     void checkReportsEveryFaultOfBrokenSource();
     void checkReportsEveryFaultOfBrokenTable();
     void checkReportsUnreadableFiles();
+    void checkWarns_data();
+    void checkWarns();
+    void allowListKeepsRecordsQuiet();
 
     void importsCsv_data();
     void importsCsv();
@@ -613,6 +627,90 @@ void TestQuestionTool::checkReportsUnreadableFiles()
     QVERIFY(!QFile::exists(path(QStringLiteral("Missing.db"))));
 }
 
+void TestQuestionTool::checkWarns_data()
+{
+    QTest::addColumn<QByteArray>("first"); // One.txt
+    QTest::addColumn<QByteArray>("second"); // Two.txt, checked after One.txt
+    QTest::addColumn<QStringList>("warnings"); // "@" stands for the test's folder
+    const QString giveaway = QStringLiteral("@/One.txt:2: warning: the question's word \"%1\" is in the correct answer "
+                                            "and in no wrong answer, which gives the answer away");
+    const QString repeat = QStringLiteral("warning: the question asks what the one of %1 asks (compared without "
+                                          "letter case, punctuation and small words)");
+    const QByteArray planet = sourceRecord("Which planet is known as the Red Planet?", "Mars", "Venus", "Jupiter",
+                                           "Mercury");
+    QTest::newRow("shared word") << NileRecord << QByteArray() << QStringList{giveaway.arg("Nile")};
+    QTest::newRow("word shared with a wrong answer too")
+        << sourceRecord("Which dam holds back Lake Nasser?", "Aswan Dam", "Hoover Dam", "Kariba Dam", "Itaipu Dam")
+        << QByteArray() << QStringList();
+    QTest::newRow("small words")
+        << sourceRecord("Which band sang of the yellow submarine?", "The Beatles", "Queen", "Oasis", "Blur")
+        << QByteArray() << QStringList();
+    QTest::newRow("simple endings are the same word")
+        << sourceRecord("Which boats raced for the first America's Cup?", "Racing schooners", "Rowing eights",
+                        "Steam launches", "Motor cruisers")
+        << QByteArray() << QStringList{giveaway.arg("raced")};
+    QTest::newRow("same word by its ending in a wrong answer")
+        << sourceRecord("Which boats raced for the first America's Cup?", "Racing schooners", "Rowing eights",
+                        "Racing dinghies", "Motor cruisers")
+        << QByteArray() << QStringList();
+    QTest::newRow("wrong answer part of the correct one")
+        << sourceRecord("What is the capital of India?", "New Delhi", "Delhi", "Mumbai", "Kolkata") << QByteArray()
+        << QStringList{"@/One.txt:3: warning: wrong answer 1 \"Delhi\" is part of the correct answer \"New Delhi\""};
+    QTest::newRow("wrong answer holds the correct one")
+        << sourceRecord("Which US state has Atlanta as its capital?", "Georgia", "Alabama", "Florida",
+                        "South Georgia")
+        << QByteArray()
+        << QStringList{"@/One.txt:5: warning: wrong answer 3 \"South Georgia\" holds the correct answer "
+                       "\"Georgia\" as a whole word"};
+    QTest::newRow("part of a word is no whole word")
+        << sourceRecord("Which country is Timbuktu in?", "Mali", "Somalia", "Niger", "Chad") << QByteArray()
+        << QStringList();
+    QTest::newRow("repeat in another file")
+        << planet << sourceRecord("which planet is KNOWN as the red planet", "Mars", "Venus", "Saturn", "Earth")
+        << QStringList{"@/Two.txt:1: " + repeat.arg("@/One.txt:1")};
+    QTest::newRow("repeat in other words of one file")
+        << planet + "\n" + sourceRecord("Which planet is known as the red planet!", "Mars", "Venus", "Saturn", "Earth")
+        << QByteArray() << QStringList{"@/One.txt:7: " + repeat.arg("@/One.txt:1")};
+    QTest::newRow("same text twice in one file is a problem, not a warning")
+        << planet + "\n" + planet << QByteArray() << QStringList();
+    QTest::newRow("questions that differ in a word")
+        << sourceRecord("In golf, what is one stroke under par called?", "Birdie", "Bogey", "Eagle", "Albatross")
+        << sourceRecord("In golf, what is one stroke over par called?", "Bogey", "Birdie", "Eagle", "Albatross")
+        << QStringList();
+}
+
+void TestQuestionTool::checkWarns()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, warnings);
+    writeFile(path(QStringLiteral("One.txt")), first);
+    writeFile(path(QStringLiteral("Two.txt")), second);
+    const CheckResult result = CheckQuestionFiles(
+        {ReadQuestionFile(path(QStringLiteral("One.txt"))), ReadQuestionFile(path(QStringLiteral("Two.txt")))}, 1);
+    QCOMPARE(result.files.at(0).warnings + result.files.at(1).warnings,
+             warnings.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(result.allowed, 0);
+}
+
+void TestQuestionTool::allowListKeepsRecordsQuiet()
+{
+    writeFile(path(QStringLiteral("Rivers.txt")),
+              NileRecord + "\n" + sourceRecord("What is the capital of India?", "New Delhi", "Delhi", "Mumbai", "Goa"));
+    writeFile(path(QStringLiteral("allowed-warnings.txt")),
+              "# kept on purpose\n"
+              "\n"
+              "  which river flows through   the Nile valley? | the valley is named after the river\n"
+              "What is the capital of India?\n");
+    const CheckResult result = CheckQuestionFiles({ReadQuestionFile(path(QStringLiteral("Rivers.txt")))}, 1);
+    QCOMPARE(result.files.at(0).warnings.size(), 1);
+    QVERIFY(result.files.at(0).warnings.at(0).contains(QStringLiteral("\"Delhi\" is part of")));
+    QCOMPARE(result.allowed, 1);
+    QCOMPARE(result.allowListProblems,
+             QStringList{path(QStringLiteral("allowed-warnings.txt"))
+                         + ":4: an entry is the question, \" | \" and the reason its warnings are allowed"});
+}
+
 void TestQuestionTool::importsCsv_data()
 {
     QTest::addColumn<QString>("output");
@@ -758,7 +856,16 @@ void TestQuestionTool::toolExitCodes_data()
     QTest::newRow("check passes") << QStringList{"check", "@/Good.txt"} << 0 << "@/Good.txt: 35 records, no problems";
     QTest::newRow("check finds problems") << QStringList{"check", "@/Good.txt", "@/Broken.txt"} << 1
                                           << "@/Broken.txt:14: the question is empty";
-    QTest::newRow("check without files") << QStringList{"check"} << 2 << "       askwright-questions check FILE...";
+    QTest::newRow("check warns") << QStringList{"check", "@/Warned.txt"} << 0 << "1 warning";
+    QTest::newRow("check --strict fails on warnings")
+        << QStringList{"check", "--strict", "@/Warned.txt"} << 1
+        << "@/Warned.txt:2: warning: the question's word \"Nile\" is in the correct answer and in no wrong answer, "
+           "which gives the answer away";
+    QTest::newRow("check --strict passes allowed records")
+        << QStringList{"check", "--strict", "@/allowed/Warned.txt"} << 0
+        << "0 warnings, 1 more allowed by allowed-warnings.txt";
+    QTest::newRow("check without files") << QStringList{"check"} << 2
+                                         << "       askwright-questions check [--strict] FILE...";
     QTest::newRow("check of a CSV file") << QStringList{"check", "@/bad.csv"} << 2
                                          << "askwright-questions: @/bad.csv: check reads question tables (.db) and "
                                             "sources (.txt) only";
@@ -780,6 +887,13 @@ void TestQuestionTool::toolExitCodes()
     QFETCH(QString, output);
     WriteQuestionSource(path(QStringLiteral("Good.txt")), MarkedQuestions(35));
     writeFile(path(QStringLiteral("Broken.txt")), BrokenSource);
+    const QList<QuestionRecord> warned = ParseQuestionSource(QString::fromUtf8(NileRecord), QString())
+                                         + MarkedQuestions(35);
+    WriteQuestionSource(path(QStringLiteral("Warned.txt")), warned);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("allowed")));
+    WriteQuestionSource(path(QStringLiteral("allowed/Warned.txt")), warned);
+    writeFile(path(QStringLiteral("allowed/allowed-warnings.txt")),
+              NileRecord.mid(3, NileRecord.indexOf('\n') - 3) + " | named after the river\n");
     writeFile(path(QStringLiteral("good.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\nQ,A,B,C,D\n");
     writeFile(path(QStringLiteral("bad.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\n\"Q,A,B,C,D\n");
     arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());

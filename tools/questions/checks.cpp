@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks.h"
 
-#include "gamesession.h"
 #include "judging.h"
-#include "tablereader.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -52,20 +49,17 @@ QString placeOf(const QList<QuestionRecord> &records, int record, RecordNumberin
 class RecordChecker
 {
 public:
-    RecordChecker(const QList<QuestionRecord> &records, RecordNumbering numbering)
+    RecordChecker(const QList<QuestionRecord> &records, RecordNumbering numbering, int requiredRecords)
         : m_records(records)
         , m_numbering(numbering)
+        , m_requiredRecords(requiredRecords)
     {
     }
 
     QList<CheckProblem> run()
     {
-        if (m_records.size() < MaxQuestionsPerCategory)
-            m_problems.append({-1, 0,
-                               QStringLiteral("too few records (%1); a game can ask up to %2 questions of a "
-                                              "category, so at least %2 are needed")
-                                   .arg(m_records.size())
-                                   .arg(MaxQuestionsPerCategory)});
+        if (m_records.size() < m_requiredRecords)
+            m_problems.append({-1, 0, TooFewRecordsMessage(int(m_records.size()), m_requiredRecords)});
         for (int record = 0; record < m_records.size(); ++record)
             checkRecord(record);
         return m_problems;
@@ -138,15 +132,26 @@ private:
 
     const QList<QuestionRecord> &m_records;
     const RecordNumbering m_numbering;
+    const int m_requiredRecords;
     QList<CheckProblem> m_problems;
     QHash<QString, int> m_firstAsked; // question as compared -> its first record
 };
 
 } // namespace
 
-QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering)
+QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering, int requiredRecords)
 {
-    return RecordChecker(records, numbering).run();
+    return RecordChecker(records, numbering, requiredRecords).run();
+}
+
+QString TooFewRecordsMessage(int count, int required)
+{
+    if (required == MaxQuestionsPerCategory)
+        return QStringLiteral("too few records (%1); a game can ask up to %2 questions of a category, so at least %2 "
+                              "are needed")
+            .arg(count)
+            .arg(required);
+    return QStringLiteral("too few records (%1); a game asks at least %2 questions of a category").arg(count).arg(required);
 }
 
 QString ProblemLine(const QString &path, const QList<QuestionRecord> &records, const CheckProblem &problem,
@@ -159,28 +164,4 @@ QString ProblemLine(const QString &path, const QList<QuestionRecord> &records, c
     if (numbering == RecordNumbering::SourceLines && line > 0)
         return QStringLiteral("%1:%2: %3").arg(path, QString::number(line), problem.message);
     return QStringLiteral("%1: record %2: %3").arg(path, QString::number(problem.record + 1), problem.message);
-}
-
-bool IsCheckableFile(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("db") || suffix == QLatin1String("txt");
-}
-
-FileCheck CheckQuestionFile(const QString &path)
-{
-    const bool table = QFileInfo(path).suffix().toLower() == QLatin1String("db");
-    const RecordNumbering numbering = table ? RecordNumbering::TableRecords : RecordNumbering::SourceLines;
-    FileCheck result;
-    QList<QuestionRecord> records;
-    try {
-        records = table ? ReadQuestionTable(path) : ReadQuestionSource(path);
-    } catch (const SourceError &error) {
-        result.problems.append(error.message());
-        return result;
-    }
-    result.recordCount = int(records.size());
-    for (const CheckProblem &problem : CheckRecords(records, numbering))
-        result.problems.append(ProblemLine(path, records, problem, numbering));
-    return result;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamesession.h"
 #include "questionsource.h"
 
 #include <QList>
@@ -30,23 +31,15 @@ struct CheckProblem
 // each other (exactly, or as players would see them: ignoring letter case
 // and surrounding spaces), texts too long for the board and questions asked
 // twice. File-wide faults come first, then the records' in their order.
-QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering);
+// `requiredRecords` is the fewest records that are no fault: enough for a
+// full game by default; a class's own table may hold fewer.
+QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering,
+                                 int requiredRecords = MaxQuestionsPerCategory);
 
 // `problem` as one printable line: "FILE:LINE: message" for a source,
 // "FILE: record N: message" for a table, "FILE: message" for the whole file.
 QString ProblemLine(const QString &path, const QList<QuestionRecord> &records, const CheckProblem &problem,
                     RecordNumbering numbering);
 
-// True for the files the check reads: question tables (.db) and question
-// sources (.txt).
-bool IsCheckableFile(const QString &path);
-
-struct FileCheck
-{
-    int recordCount = 0;
-    QStringList problems; // printable lines, empty when all is well
-};
-
-// Reads and checks one question table or source. A file that cannot be read
-// at all is one problem.
-FileCheck CheckQuestionFile(const QString &path);
+// Why `count` records are too few when `required` are needed.
+QString TooFewRecordsMessage(int count, int required);

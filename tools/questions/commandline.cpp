@@ -2,7 +2,7 @@
 #include "commandline.h"
 
 #include "categories.h"
-#include "checks.h"
+#include "filecheck.h"
 #include "opentdb.h"
 
 #include <QFileInfo>

@@ -2,44 +2,35 @@
 // askwright-questions: makes, checks, imports and exports question tables
 // for Askwright.
 
-#include "checks.h"
+#include "allowlist.h"
+#include "checkreport.h"
 #include "commandline.h"
+#include "console.h"
 #include "convert.h"
+#include "filecheck.h"
 #include "questionsource.h"
 #include "tablewriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
-
-enum ExitStatus { Success = 0, Problems = 1, Usage = 2 };
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 int usage()
 {
     err() << "usage: askwright-questions build SOURCE-FOLDER TABLE-FOLDER\n"
-             "       askwright-questions check FILE...\n"
+             "       askwright-questions check [--strict] FILE...\n"
              "       askwright-questions import --from csv|opentdb INPUT --to OUTPUT\n"
              "                                  [--category NAME] [--map \"SOURCE NAME=CATEGORY\"]...\n"
              "       askwright-questions export TABLE.db OUTPUT.csv\n"
              "  build   turns every question source (*.txt) of SOURCE-FOLDER into the\n"
              "          question table of the same name (*.db) in TABLE-FOLDER\n"
              "  check   checks question tables (*.db) and sources (*.txt) and lists every\n"
-             "          problem; exit status 1 when there are any\n"
+             "          problem, then every warning (answers given away, questions asked\n"
+             "          again in any of the files); exit status 1 when there are problems,\n"
+             "          or with --strict warnings; allowed-warnings.txt beside a file names\n"
+             "          records whose warnings are kept: \"QUESTION | REASON\" a line\n"
              "  import  makes a question table (OUTPUT.db) or source (OUTPUT.txt) from a CSV\n"
              "          file with the header Question,Answer,Wrong1,Wrong2,Wrong3 or from an\n"
              "          Open Trivia DB answer (JSON); --category keeps only the questions of\n"
@@ -56,7 +47,8 @@ int build(const QStringList &arguments)
         return usage();
     const QString &sourceFolder = arguments.at(0);
     const QString &tableFolder = arguments.at(1);
-    const QFileInfoList files = QDir(sourceFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QFileInfoList files = QDir(sourceFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    files.removeIf([](const QFileInfo &file) { return IsAllowListFile(file.fileName()); });
     if (files.isEmpty()) {
         err() << sourceFolder << ": no question sources (*.txt) found\n";
         return Problems;
@@ -72,19 +64,22 @@ int build(const QStringList &arguments)
     return Success;
 }
 
-int check(const QStringList &files)
+// The allow-list is read beside the sources it serves; named among them (as
+// "*.txt" names it) it is no source.
+int check(const QStringList &arguments)
 {
+    QStringList files = arguments;
+    const bool strict = files.removeAll(QStringLiteral("--strict")) > 0;
+    files.removeIf([](const QString &file) { return IsAllowListFile(file); });
     CheckCheckArguments(files);
-    bool problems = false;
-    for (const QString &file : files) {
-        const FileCheck result = CheckQuestionFile(file);
-        for (const QString &problem : result.problems)
-            out() << problem << '\n';
-        if (result.problems.isEmpty())
-            out() << file << ": " << result.recordCount << " records, no problems\n";
-        problems = problems || !result.problems.isEmpty();
-    }
-    return problems ? Problems : Success;
+    QList<QuestionFile> read;
+    for (const QString &file : files)
+        read.append(ReadQuestionFile(file));
+    const CheckResult result = CheckQuestionFiles(read);
+    for (const QString &line : CheckReportLines(result))
+        out() << line << '\n';
+    const bool failed = result.problemCount() > 0 || (strict && result.warningCount() > 0);
+    return failed ? Problems : Success;
 }
 
 int importQuestions(const QStringList &arguments)
