@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -153,6 +154,8 @@ private Q_SLOTS:
     void csvReadsRecords();
     void csvRefusesBadInput_data();
     void csvRefusesBadInput();
+    void decodesSpreadsheetText_data();
+    void decodesSpreadsheetText();
     void csvQuotesOnlyWhereNeeded();
     void sourceWriterRoundTripsAndRefusesLineBreaks();
 
@@ -231,6 +234,12 @@ void TestQuestionTool::csvReadsRecords_data()
                                  << QStringList{"Qui a écrit « Candide » ?|Voltaire|Molière|Racine|Zola"}
                                  << QList<int>{2};
     QTest::newRow("header only") << header + "\r\n" << QStringList() << QList<int>();
+    QTest::newRow("semicolons") << "Question;Answer;Wrong1;Wrong2;Wrong3\r\n\"Rome; Paris?\";Rome;1,5;Oslo;Bern\r\n"
+                                << QStringList{"Rome; Paris?|Rome|1,5|Oslo|Bern"} << QList<int>{2};
+    QTest::newRow("tabs") << "Question\tAnswer\tWrong1\tWrong2\tWrong3\nQ1, or not?\tA1\tW1\tW2\tW3\n"
+                          << QStringList{"Q1, or not?|A1|W1|W2|W3"} << QList<int>{2};
+    QTest::newRow("header in any case, with spaces") << " question , ANSWER,wrong1,Wrong2 ,\" wrong3\"\nQ1,A1,W1,W2,W3\n"
+                                                     << QStringList{"Q1|A1|W1|W2|W3"} << QList<int>{2};
 }
 
 void TestQuestionTool::csvReadsRecords()
@@ -252,7 +261,8 @@ void TestQuestionTool::csvRefusesBadInput_data()
     QTest::addColumn<QString>("message");
     const QString header = QString::fromLatin1(QuestionCsvHeader);
     const QString wantHeader =
-        QStringLiteral("q.csv:1: the first line must be the header Question,Answer,Wrong1,Wrong2,Wrong3");
+        QStringLiteral("q.csv:1: the first line must be the header Question,Answer,Wrong1,Wrong2,Wrong3 (separated by "
+                       "commas, semicolons or tabs)");
     QTest::newRow("empty file") << QString() << wantHeader;
     QTest::newRow("wrong header") << "Question,Answer,Wrong 1,Wrong 2,Wrong 3\nQ,A,W,W,W\n" << wantHeader;
     QTest::newRow("extra header column") << header + ",Category\nQ,A,W,W,W,X\n" << wantHeader;
@@ -281,6 +291,36 @@ void TestQuestionTool::csvRefusesBadInput()
         QFAIL("bad CSV was accepted");
     } catch (const SourceError &error) {
         QCOMPARE(error.message(), message);
+    }
+}
+
+void TestQuestionTool::decodesSpreadsheetText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // empty when the bytes are refused
+    const QString header = QStringLiteral("Question\tAnswer\nQué?\n");
+    QStringEncoder utf16le(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QStringEncoder utf16be(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-8") << header.toUtf8() << header;
+    QTest::newRow("UTF-8 with byte order mark") << "\xEF\xBB\xBF" + header.toUtf8() << header;
+    QTest::newRow("UTF-16 little-endian") << QByteArray(utf16le.encode(header)) << header;
+    QTest::newRow("UTF-16 big-endian") << QByteArray(utf16be.encode(header)) << header;
+    QTest::newRow("Latin-1") << header.toLatin1() << QString();
+}
+
+void TestQuestionTool::decodesSpreadsheetText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    try {
+        QString decoded = DecodeSpreadsheetText(bytes, QStringLiteral("q.csv"));
+        decoded.remove(QChar(0xFEFF)); // the CSV parser steps over a mark left in
+        QCOMPARE(decoded, text);
+    } catch (const SourceError &error) {
+        QVERIFY2(text.isEmpty(), qPrintable(error.message()));
+        QCOMPARE(error.message(), QStringLiteral("q.csv: the file is not valid UTF-8 text; save it from the spreadsheet "
+                                                 "as \"CSV UTF-8\" (LibreOffice: \"Text CSV\" with the character "
+                                                 "set \"Unicode (UTF-8)\")"));
     }
 }
 

@@ -6,10 +6,17 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
 
 constexpr QChar Quote = QLatin1Char('"');
 constexpr QChar Comma = QLatin1Char(',');
+// The separators spreadsheets write: commas, semicolons where the comma is
+// the decimal sign, tabs in "Unicode text".
+constexpr std::array<QChar, 3> Separators = {Comma, QLatin1Char(';'), QLatin1Char('\t')};
 constexpr QChar CarriageReturn = QLatin1Char('\r');
 constexpr QChar LineFeed = QLatin1Char('\n');
 constexpr qsizetype FieldCount = 5;
@@ -18,9 +25,10 @@ constexpr qsizetype FieldCount = 5;
 class CsvReader
 {
 public:
-    CsvReader(const QString &text, const QString &fileName)
+    CsvReader(const QString &text, const QString &fileName, QChar separator)
         : m_text(text)
         , m_fileName(fileName)
+        , m_separator(separator)
     {
     }
 
@@ -36,7 +44,7 @@ public:
             fields.append(readField());
             if (atEnd())
                 return fields;
-            if (m_text.at(m_pos) == Comma) {
+            if (m_text.at(m_pos) == m_separator) {
                 ++m_pos;
                 continue;
             }
@@ -75,7 +83,7 @@ private:
         if (!atEnd() && m_text.at(m_pos) == Quote)
             return readQuotedField();
         const qsizetype start = m_pos;
-        while (!atEnd() && m_text.at(m_pos) != Comma && !isLineBreak(m_text.at(m_pos)))
+        while (!atEnd() && m_text.at(m_pos) != m_separator && !isLineBreak(m_text.at(m_pos)))
             ++m_pos;
         return m_text.mid(start, m_pos - start);
     }
@@ -105,7 +113,7 @@ private:
             field += c;
             ++m_pos;
         }
-        if (!atEnd() && m_text.at(m_pos) != Comma && !isLineBreak(m_text.at(m_pos)))
+        if (!atEnd() && m_text.at(m_pos) != m_separator && !isLineBreak(m_text.at(m_pos)))
             fail(QStringLiteral("text follows the closing quote of a field; a quote inside a quoted field is "
                                 "written twice (\"\")"));
         return field;
@@ -113,6 +121,7 @@ private:
 
     const QString &m_text;
     const QString m_fileName;
+    const QChar m_separator;
     qsizetype m_pos = 0;
     int m_line = 1;
     int m_recordLine = 1;
@@ -127,6 +136,38 @@ QuestionRecord recordOf(const QStringList &fields, int line)
         record.wrong[wrong] = fields.at(2 + wrong);
     record.line = line;
     return record;
+}
+
+// The separator the header line uses: of the ones spreadsheets write, the
+// one found most often outside quotes before the first line break.
+QChar separatorOf(const QString &text)
+{
+    std::array<int, Separators.size()> counts = {};
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == Quote)
+            quoted = !quoted;
+        else if (!quoted && (c == CarriageReturn || c == LineFeed))
+            break;
+        for (std::size_t index = 0; index < Separators.size(); ++index)
+            counts.at(index) += !quoted && c == Separators.at(index) ? 1 : 0;
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return Separators.at(std::size_t(most - counts.begin()));
+}
+
+// The header's names as spreadsheets may write them: in any letter case and
+// with spaces around them.
+bool isHeader(const QStringList &fields)
+{
+    const QStringList names = QString::fromLatin1(QuestionCsvHeader).split(Comma);
+    if (fields.size() != names.size())
+        return false;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        if (fields.at(index).trimmed().compare(names.at(index), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
 }
 
 QString csvField(const QString &text)
@@ -147,10 +188,11 @@ QList<QuestionRecord> ParseQuestionCsv(const QString &text, const QString &fileN
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
-    CsvReader reader(body, fileName);
+    CsvReader reader(body, fileName, separatorOf(body));
     const QString header = QString::fromLatin1(QuestionCsvHeader);
-    if (reader.atEnd() || reader.readRecord().join(Comma) != header)
-        reader.fail(QStringLiteral("the first line must be the header %1").arg(header));
+    if (reader.atEnd() || !isHeader(reader.readRecord()))
+        reader.fail(QStringLiteral("the first line must be the header %1 (separated by commas, semicolons or tabs)")
+                        .arg(header));
     QList<QuestionRecord> records;
     while (reader.skipEmptyLines()) {
         const int line = reader.line();
@@ -165,9 +207,28 @@ QList<QuestionRecord> ParseQuestionCsv(const QString &text, const QString &fileN
     return records;
 }
 
+QString DecodeSpreadsheetText(const QByteArray &bytes, const QString &fileName)
+{
+    // Only a byte order mark tells UTF-16 from UTF-8; without one the file
+    // must be UTF-8, since a legacy 8-bit encoding cannot be told apart.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw SourceError(QStringLiteral("%1: the file is not valid %2 text; save it from the spreadsheet as "
+                                         "\"CSV UTF-8\" (LibreOffice: \"Text CSV\" with the character set "
+                                         "\"Unicode (UTF-8)\")")
+                              .arg(fileName, QString::fromLatin1(QStringConverter::nameForEncoding(encoding))));
+    return text;
+}
+
 QList<QuestionRecord> ReadQuestionCsv(const QString &path)
 {
-    return ParseQuestionCsv(ReadUtf8File(path), path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SourceError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return ParseQuestionCsv(DecodeSpreadsheetText(file.readAll(), path), path);
 }
 
 QString FormatQuestionCsv(const QList<QuestionRecord> &records)
