@@ -2,6 +2,7 @@
 // How the question store scales: presenting one question and drawing a whole
 // game's questions, from tables of a hundred and of a million records. The
 // figures are printed for comparison by eye; nothing here asserts a time.
+#include "askedmemory.h"
 #include "categories.h"
 #include "gamesession.h"
 #include "questiondraw.h"
@@ -62,6 +63,30 @@ bool FillTable(const QString &path, int count)
     return filled;
 }
 
+// A memory in which the first `presented` records of the table at `path`
+// were presented. Marking them one by one would take a transaction each, so
+// the remembered bits are written at once.
+bool FillMemory(const QString &memoryFile, const QString &tablePath, int presented)
+{
+    QuestionTable table(QDir(QFileInfo(tablePath).path()));
+    table.setTableName(QFileInfo(tablePath).fileName());
+    table.open();
+    const TableVersion version = TableVersion::of(table);
+    AskedMemory(memoryFile).markPresented(version, 1, true);
+    QBitArray bits(version.recordCount);
+    bits.fill(true, 0, presented);
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *update = nullptr;
+    bool filled = sqlite3_open(QFile::encodeName(memoryFile).constData(), &db) == SQLITE_OK
+                  && sqlite3_prepare_v2(db, "UPDATE asked SET presented = ?", -1, &update, nullptr) == SQLITE_OK
+                  && sqlite3_bind_blob(update, 1, bits.bits(), int((bits.size() + 7) / 8), SQLITE_TRANSIENT)
+                         == SQLITE_OK
+                  && sqlite3_step(update) == SQLITE_DONE;
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    return filled && AskedMemory(memoryFile).presented(version).count(true) == presented;
+}
+
 // The five categories of a game, in slot order.
 QStringList SlotCaptions()
 {
@@ -80,6 +105,8 @@ private Q_SLOTS:
     void presentQuestion();
     void drawQuestions_data();
     void drawQuestions();
+    void drawWithMemory_data();
+    void drawWithMemory();
 
 private:
     // A folder whose five game categories all read the one table `TableFile`
@@ -179,6 +206,40 @@ void BenchQuiz::drawQuestions()
         DrawQuestionNumbers(session, SlotCaptions(), table, random);
     }
     QCOMPARE(session.Slots[SlotCount - 1].QuestionNumbers.size(), MaxQuestionsPerCategory);
+}
+
+// The draw of a whole game when the memory of asked questions is nearly
+// full: the fresh questions must be found without walking the table.
+void BenchQuiz::drawWithMemory_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("presented");
+    QTest::addRow("100 records, none presented") << 100 << 0;
+    QTest::addRow("100 records, 90 presented") << 100 << 90;
+    QTest::addRow("1000000 records, 999000 presented") << 1'000'000 << 999'000;
+}
+
+void BenchQuiz::drawWithMemory()
+{
+    QFETCH(int, count);
+    QFETCH(int, presented);
+    const QDir folder(m_dir.filePath(QString::number(count)));
+    const QString memoryFile = m_dir.filePath(QStringLiteral("memory-%1-%2.db").arg(count).arg(presented));
+    QVERIFY(FillMemory(memoryFile, folder.filePath(TableFile), presented));
+    AskedMemory memory(memoryFile);
+    QuestionTable table(folder);
+    QuizRandom random;
+    GameSession session;
+    session.QuestionsPerCategory = MaxQuestionsPerCategory;
+    QBENCHMARK {
+        ResetGameSession(session);
+        DrawQuestionNumbers(session, SlotCaptions(), table, random, &memory);
+    }
+    // With 1,000 fresh questions left, every one drawn is fresh.
+    if (count - presented >= MaxQuestionsPerCategory) {
+        for (const QString &number : session.Slots[0].QuestionNumbers)
+            QVERIFY(number.toInt() > presented);
+    }
 }
 
 QTEST_GUILESS_MAIN(BenchQuiz)

@@ -172,12 +172,20 @@ MemoryFile *AskedMemory::database()
     return m_database.get();
 }
 
-QBitArray AskedMemory::presented(const TableVersion &table)
+// SQLite's count of changes made by other connections: when it moves,
+// another game wrote to the memory, and what this one kept is stale.
+void AskedMemory::dropCacheIfChangedElsewhere()
 {
-    MemoryFile *memory = database();
-    if (memory == nullptr)
-        return {};
-    SqliteStatement row(memory->db, "SELECT size, modified, records, presented FROM asked WHERE path = ?");
+    SqliteStatement version(m_database->db, "PRAGMA data_version");
+    const qint64 dataVersion = version.prepared() && version.step() ? version.integer(0) : -1;
+    if (dataVersion != m_cacheDataVersion || dataVersion < 0)
+        m_cache.clear();
+    m_cacheDataVersion = dataVersion;
+}
+
+QBitArray AskedMemory::readPresented(const TableVersion &table)
+{
+    SqliteStatement row(m_database->db, "SELECT size, modified, records, presented FROM asked WHERE path = ?");
     if (!row.prepared())
         return {};
     row.bind(1, table.path);
@@ -188,6 +196,19 @@ QBitArray AskedMemory::presented(const TableVersion &table)
     if (!(remembered == table) || bits.size() != (table.recordCount + 7) / 8)
         return {};
     return QBitArray::fromBits(bits.constData(), table.recordCount);
+}
+
+QBitArray AskedMemory::presented(const TableVersion &table)
+{
+    if (database() == nullptr)
+        return {};
+    dropCacheIfChangedElsewhere();
+    const auto cached = m_cache.constFind(table.path);
+    if (cached != m_cache.constEnd() && cached->version == table)
+        return cached->presented;
+    const QBitArray bits = readPresented(table);
+    m_cache.insert(table.path, {table, bits});
+    return bits;
 }
 
 void AskedMemory::markPresented(const TableVersion &table, int record, bool startOver)
@@ -213,13 +234,18 @@ void AskedMemory::markPresented(const TableVersion &table, int record, bool star
         write.bind(5, QByteArray(bits.bits(), (table.recordCount + 7) / 8));
         write.step();
     }
-    if (write.failed() || !write.prepared() || !execute(memory->db, "COMMIT"))
+    if (!write.prepared() || write.failed() || !execute(memory->db, "COMMIT")) {
         execute(memory->db, "ROLLBACK");
+        m_cache.clear();
+        return;
+    }
+    m_cache.insert(table.path, {table, bits});
 }
 
 bool AskedMemory::forget()
 {
     m_database.reset();
+    m_cache.clear();
     for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString path = m_file + suffix;
         if (QFileInfo::exists(path) && !QFile::remove(path))

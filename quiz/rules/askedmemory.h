@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QBitArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -58,8 +59,19 @@ public:
 
 private:
     MemoryFile *database();
+    QBitArray readPresented(const TableVersion &table);
+    void dropCacheIfChangedElsewhere();
 
     QString m_file;
     std::unique_ptr<MemoryFile> m_database;
     bool m_unusable = false;
+    // What was read or written of each table, while no other game has
+    // written to the memory since: a draw then needs no read of the file.
+    struct Remembered
+    {
+        TableVersion version;
+        QBitArray presented;
+    };
+    QHash<QString, Remembered> m_cache;
+    qint64 m_cacheDataVersion = -1;
 };
