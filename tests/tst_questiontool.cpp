@@ -15,9 +15,11 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,6 +69,34 @@ QByteArray sourceRecord(const QByteArray &question, const QByteArray &answer, co
 
 const QByteArray NileRecord = sourceRecord("Which river flows through the Nile valley?", "Nile", "Amazon", "Danube",
                                            "Thames");
+
+// Three questions as a spreadsheet writes them: `separator` between the
+// fields, `header` on the first line.
+QString spreadsheetText(const QString &header, QChar separator)
+{
+    QStringList lines = {header};
+    for (const QuestionRecord &record : MarkedQuestions(3))
+        lines.append(QStringList{record.question, record.answer, record.wrong[0], record.wrong[1], record.wrong[2]}
+                         .join(separator));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// Two questions each of History and Sports, a true/false one and one of a
+// category we do not have.
+const QByteArray MixedTriviaJson = R"({"response_code": 0, "results": [
+    {"type": "multiple", "category": "History", "question": "Which empire built Machu Picchu?",
+     "correct_answer": "Inca", "incorrect_answers": ["Aztec", "Maya", "Olmec"]},
+    {"type": "multiple", "category": "Sports", "question": "Which sport uses a shuttlecock?",
+     "correct_answer": "Badminton", "incorrect_answers": ["Squash", "Tennis", "Polo"]},
+    {"type": "boolean", "category": "Sports", "question": "Golf is played with a puck.",
+     "correct_answer": "False", "incorrect_answers": ["True"]},
+    {"type": "multiple", "category": "History", "question": "In which year did the Berlin Wall fall?",
+     "correct_answer": "1989", "incorrect_answers": ["1991", "1987", "1985"]},
+    {"type": "multiple", "category": "General Knowledge", "question": "What does 'www' stand for?",
+     "correct_answer": "World Wide Web", "incorrect_answers": ["Web Wide World", "Wide World Web", "World Web Wide"]},
+    {"type": "multiple", "category": "Sports", "question": "How long is a marathon in kilometres?",
+     "correct_answer": "42.195", "incorrect_answers": ["40", "41.5", "45"]}
+]})";
 
 const QString LooksTheSame = QStringLiteral("to players: they differ only in letter case or surrounding spaces");
 const QString CountedCorrect = QStringLiteral("so the game would count it as correct");
@@ -191,11 +221,44 @@ private Q_SLOTS:
     void toolExitCodes_data();
     void toolExitCodes();
 
+    void installsEachKindOfSource_data();
+    void installsEachKindOfSource();
+    void refusedInstallWritesNothing_data();
+    void refusedInstallWritesNothing();
+    void installReplacesAndUninstallRemoves();
+    void listShowsTheTablesInUse();
+    void mixedOpenTriviaAnswerFillsSeveralCategories_data();
+    void mixedOpenTriviaAnswerFillsSeveralCategories();
+
 private:
+    struct ToolRun
+    {
+        int exitCode = -1;
+        QString output; // standard output, then standard error
+    };
+
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // The user's question folder of the tool runs: inside the test's folder.
+    QString userFolder() const { return path(QStringLiteral("home/askwright/questions")); }
+    ToolRun runTool(const QStringList &arguments) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+TestQuestionTool::ToolRun TestQuestionTool::runTool(const QStringList &arguments) const
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("home")));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(ASKWRIGHT_QUESTIONS_TOOL), arguments);
+    ToolRun run;
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = tool.exitCode();
+    run.output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+    return run;
+}
 
 void TestQuestionTool::init()
 {
@@ -528,6 +591,7 @@ void TestQuestionTool::refusesImportArguments_data()
         << QStringList{"--from", "opentdb", "in.json", "--to", "o.db", "--map", "Art=Cooking"};
     QTest::newRow("category for CSV") << QStringList{"--from", "csv", "in.csv", "--to", "o.db", "--category", "Music"};
     QTest::newRow("map for CSV") << QStringList{"--from", "csv", "in.csv", "--to", "o.db", "--map", "Art=Music"};
+    QTest::newRow("CSV into a folder") << QStringList{"--from", "csv", "in.csv", "--to", "tables/"};
 }
 
 void TestQuestionTool::refusesImportArguments()
@@ -749,6 +813,10 @@ void TestQuestionTool::allowListKeepsRecordsQuiet()
     QCOMPARE(result.allowListProblems,
              QStringList{path(QStringLiteral("allowed-warnings.txt"))
                          + ":4: an entry is the question, \" | \" and the reason its warnings are allowed"});
+
+    // The allow-list lies among the sources but is none.
+    QCOMPARE(runTool({"build", m_dir->path(), path(QStringLiteral("tables"))}).exitCode, 0);
+    QCOMPARE(QDir(path(QStringLiteral("tables"))).entryList(QDir::Files), QStringList{"Rivers.db"});
 }
 
 void TestQuestionTool::importsCsv_data()
@@ -770,7 +838,8 @@ void TestQuestionTool::importsCsv()
     options.input = path(QStringLiteral("in.csv"));
     options.output = path(output);
     const ImportSummary summary = ImportQuestions(options);
-    QCOMPARE(summary.written, 2);
+    QCOMPARE(summary.written.size(), 1);
+    QCOMPARE(summary.written.at(0).questions, 2);
     // A line break inside a cell becomes a space, and surrounding spaces go.
     const QStringList expected = {"Which city is called \"the Big Apple\"?|New York|Boston|Chicago|Washington, D.C.",
                                   "Which river flows through Cairo?|Nile|Amazon|Danube|Thames"};
@@ -817,7 +886,11 @@ void TestQuestionTool::importsOpenTriviaByCategory()
 
     const ImportSummary summary = ImportQuestions(options);
     QCOMPARE(questionsOf(ReadQuestionTable(options.output)), questions);
-    QCOMPARE(summary.written, questions.size());
+    QCOMPARE(summary.written.size(), 1);
+    QCOMPARE(summary.written.at(0).questions, questions.size());
+    QVERIFY(SummaryLines(summary, options)
+                .contains(options.input + ": left out 2 questions that are not multiple choice with three wrong "
+                                          "answers"));
     QCOMPARE(summary.notMultipleChoice, 2);
     QCOMPARE(summary.otherCategory, otherCategory);
     QCOMPARE(summary.unmapped.keys(), unmapped);
@@ -915,7 +988,14 @@ void TestQuestionTool::toolExitCodes_data()
                                        << "@/bad.csv:2: a quoted field is never closed (a closing \" is missing)";
     QTest::newRow("import to CSV") << QStringList{"import", "--from", "csv", "@/good.csv", "--to", "@/New.csv"} << 2
                                    << "askwright-questions: @/New.csv: the output must be a question table (.db) or "
-                                      "source (.txt)";
+                                      "source (.txt), or a folder for one table per category";
+    QTest::newRow("install without a category") << QStringList{"install", "@/Good.txt"} << 2
+                                                << "askwright-questions: install needs --category NAME: the category "
+                                                   "@/Good.txt fills";
+    QTest::newRow("uninstall of an unknown category")
+        << QStringList{"uninstall", "--category", "Cooking"} << 2
+        << "askwright-questions: --category: \"Cooking\" is not one of our categories (Arts & Literature, "
+           "Entertainment, Geography, History, Music, Science, Sports)";
     QTest::newRow("export of a missing table") << QStringList{"export", "@/Missing.db", "@/out.csv"} << 1
                                                << "@/Missing.db: no such file";
 }
@@ -939,15 +1019,200 @@ void TestQuestionTool::toolExitCodes()
     arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());
     output.replace(QStringLiteral("@"), m_dir->path());
 
-    QProcess tool;
-    tool.start(QStringLiteral(ASKWRIGHT_QUESTIONS_TOOL), arguments);
-    QVERIFY(tool.waitForFinished(30000));
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    const QString printed = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
-    QCOMPARE(tool.exitCode(), exitCode);
-    QVERIFY2(printed.split(QLatin1Char('\n')).contains(output), qPrintable(printed));
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.split(QLatin1Char('\n')).contains(output), qPrintable(run.output));
     if (exitCode != 0)
         QVERIFY(!QFile::exists(path(QStringLiteral("New.db"))));
+}
+
+void TestQuestionTool::installsEachKindOfSource_data()
+{
+    QTest::addColumn<QString>("source"); // a .db source is written from MarkedQuestions(3)
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("table");
+    const QString header = QString::fromLatin1(QuestionCsvHeader);
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("table") << "Class.db" << QByteArray() << "History" << "History.db";
+    QTest::newRow("source") << "Class.txt" << FormatQuestionSource(MarkedQuestions(3), QString()).toUtf8()
+                            << "arts and literature" << "ArtsLiterature.db";
+    QTest::newRow("CSV") << "Class.csv" << spreadsheetText(header, QLatin1Char(',')).toUtf8() << "Sports"
+                         << "Sports.db";
+    QTest::newRow("semicolons, lower-case header")
+        << "Class.csv" << spreadsheetText(QStringLiteral("question;answer;wrong1;wrong2;wrong3"), QLatin1Char(';')).toUtf8()
+        << "GEOGRAPHY" << "Geography.db";
+    QTest::newRow("UTF-16 with tabs (Unicode text)")
+        << "Class.csv" << QByteArray(utf16.encode(spreadsheetText(QString(header).replace(',', '\t'), '\t')))
+        << "Music" << "Music.db";
+}
+
+void TestQuestionTool::installsEachKindOfSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, category);
+    QFETCH(QString, table);
+    if (bytes.isEmpty())
+        WriteTable(QDir(m_dir->path()), source, MarkedQuestions(3));
+    else
+        writeFile(path(source), bytes);
+    const ToolRun run = runTool({"install", path(source), "--category", category});
+    QCOMPARE(run.exitCode, 0);
+    const QString installed = userFolder() + QLatin1Char('/') + table;
+    QVERIFY2(run.output.contains(QStringLiteral(": 3 questions installed as %1\n").arg(installed)), qPrintable(run.output));
+    // Three questions are enough for short games, so they only warn.
+    QVERIFY2(run.output.contains(QStringLiteral("warning: 3 questions are enough for games of up to 3 questions per "
+                                                "category")),
+             qPrintable(run.output));
+    QCOMPARE(flat(ReadQuestionTable(installed)), flat(MarkedQuestions(3)));
+    QCOMPARE(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{table});
+}
+
+void TestQuestionTool::refusedInstallWritesNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // "@" stands for the source's path
+    QList<QuestionRecord> faulty = MarkedQuestions(3);
+    faulty[0].answer.clear();
+    faulty[2].wrong[1] = faulty[2].answer;
+    QTest::newRow("every fault listed")
+        << "Class.txt" << FormatQuestionSource(faulty, QString()).toUtf8() << "History" << 1
+        << QStringList{"@:2: the correct answer is empty",
+                       "@:16: wrong answer 2 is the same as the correct answer, so the game would count it as correct",
+                       "@: nothing installed; mend the problems above first"};
+    QTest::newRow("one question")
+        << "Class.txt" << FormatQuestionSource(MarkedQuestions(1), QString()).toUtf8() << "History" << 1
+        << QStringList{"@: too few records (1); a game asks at least 2 questions of a category"};
+    QTest::newRow("Latin-1 CSV")
+        << "Class.csv" << QByteArray("Question,Answer,Wrong1,Wrong2,Wrong3\r\nQu\xE9?,Oui,Non,Si,Ja\r\n") << "History"
+        << 1
+        << QStringList{"@: the file is not valid UTF-8 text; save it from the spreadsheet as \"CSV UTF-8\" "
+                       "(LibreOffice: \"Text CSV\" with the character set \"Unicode (UTF-8)\")"};
+    QTest::newRow("unknown category")
+        << "Class.txt" << FormatQuestionSource(MarkedQuestions(3), QString()).toUtf8() << "Cooking" << 2
+        << QStringList{"askwright-questions: --category: \"Cooking\" is not one of our categories (Arts & Literature, "
+                       "Entertainment, Geography, History, Music, Science, Sports)"};
+}
+
+void TestQuestionTool::refusedInstallWritesNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, category);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    writeFile(path(source), bytes);
+    QVERIFY(QDir().mkpath(userFolder()));
+    writeFile(userFolder() + QStringLiteral("/History.db"), "the old table");
+
+    const ToolRun run = runTool({"install", path(source), "--category", category});
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList printed = run.output.split(QLatin1Char('\n'));
+    for (const QString &line : lines.replaceInStrings(QStringLiteral("@"), path(source)))
+        QVERIFY2(printed.contains(line), qPrintable(run.output));
+    QCOMPARE(readFile(userFolder() + QStringLiteral("/History.db")), QByteArray("the old table"));
+    QCOMPARE(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"History.db"});
+}
+
+void TestQuestionTool::installReplacesAndUninstallRemoves()
+{
+    WriteQuestionSource(path(QStringLiteral("First.txt")), MarkedQuestions(3, QStringLiteral("First")));
+    WriteQuestionSource(path(QStringLiteral("Second.txt")), MarkedQuestions(4, QStringLiteral("Second")));
+    QCOMPARE(runTool({"install", path(QStringLiteral("First.txt")), "--category", "History"}).exitCode, 0);
+    // A table of the category under another letter case goes too.
+    writeFile(userFolder() + QStringLiteral("/history.DB"), "another History table");
+    QCOMPARE(runTool({"install", path(QStringLiteral("Second.txt")), "--category", "History"}).exitCode, 0);
+    QCOMPARE(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"History.db"});
+    QCOMPARE(flat(ReadQuestionTable(userFolder() + QStringLiteral("/History.db"))),
+             flat(MarkedQuestions(4, QStringLiteral("Second"))));
+
+    const ToolRun removed = runTool({"uninstall", "--category", "history"});
+    QCOMPARE(removed.exitCode, 0);
+    QVERIFY2(removed.output.startsWith(QStringLiteral("History: removed %1/History.db\n").arg(userFolder())),
+             qPrintable(removed.output));
+    QVERIFY(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    const ToolRun nothing = runTool({"uninstall", "--category", "History"});
+    QCOMPARE(nothing.exitCode, 1);
+    QCOMPARE(nothing.output,
+             QStringLiteral("History: there is no table of yours to remove in %1\n").arg(userFolder()));
+
+    // A class folder instead of the user's.
+    QCOMPARE(runTool({"install", path(QStringLiteral("First.txt")), "--category", "Music", "--to", path("class")})
+                 .exitCode,
+             0);
+    QVERIFY(QFile::exists(path(QStringLiteral("class/Music.db"))));
+    QCOMPARE(runTool({"uninstall", "--category", "Music", "--to", path("class")}).exitCode, 0);
+    QVERIFY(!QFile::exists(path(QStringLiteral("class/Music.db"))));
+}
+
+void TestQuestionTool::listShowsTheTablesInUse()
+{
+    const GameFolder game(35);
+    game.remove(QStringLiteral("Science.db"));
+    WriteTable(game.dir(), QStringLiteral("Music.db"), MarkedQuestions(20, QStringLiteral("Music")));
+    QVERIFY(QDir().mkpath(userFolder()));
+    WriteTable(QDir(userFolder()), QStringLiteral("history.db"), MarkedQuestions(40));
+    // One question is too few to play, so the game keeps its own Sports.
+    WriteTable(QDir(userFolder()), QStringLiteral("Sports.db"), MarkedQuestions(1));
+
+    const ToolRun run = runTool({"list", "--game-dir", game.dir().path()});
+    QCOMPARE(run.exitCode, 0);
+    const QString gamePath = game.dir().absolutePath();
+    const QStringList expected = {
+        QStringLiteral("^Arts & Literature +game's own +35 questions +ok +%1/ArtsLiterature.db$").arg(gamePath),
+        QStringLiteral("^History +yours +40 questions +ok +%1/history.db$").arg(userFolder()),
+        QStringLiteral("^Music +game's own +20 questions +1 problem +%1/Music.db$").arg(gamePath),
+        QStringLiteral("^Science +no table$"),
+        QStringLiteral("^Sports +game's own +35 questions +ok +%1/Sports.db$").arg(gamePath),
+        QStringLiteral("^%1/Sports.db: not used: ").arg(userFolder())};
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
+    // Seven categories, the table not used, and the end of the last line.
+    QVERIFY2(lines.size() == 9, qPrintable(run.output));
+    for (const QString &pattern : expected) {
+        const QRegularExpression line(pattern);
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&line](const QString &l) { return line.match(l).hasMatch(); }),
+                 qPrintable(pattern + QStringLiteral("\n") + run.output));
+    }
+}
+
+void TestQuestionTool::mixedOpenTriviaAnswerFillsSeveralCategories_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
+    QTest::addColumn<QString>("folder"); // where the tables go
+    QTest::addColumn<QStringList>("lines");
+    const QStringList leftOut = {
+        "@/mixed.json: left out 1 question that is not multiple choice with three wrong answers",
+        "@/mixed.json: left out 1 question of \"General Knowledge\", which has no category here; "
+        "--map \"General Knowledge=CATEGORY\" takes them"};
+    QTest::newRow("install") << QStringList{"install", "@/mixed.json"} << "@/home/askwright/questions"
+                             << leftOut + QStringList{"History: 2 questions installed as @/home/askwright/questions/History.db",
+                                                      "Sports: 2 questions installed as @/home/askwright/questions/Sports.db"};
+    QTest::newRow("import into a folder")
+        << QStringList{"import", "--from", "opentdb", "@/mixed.json", "--to", "@/class/"} << "@/class"
+        << leftOut + QStringList{"@/class/History.db: 2 questions written", "@/class/Sports.db: 2 questions written"};
+}
+
+void TestQuestionTool::mixedOpenTriviaAnswerFillsSeveralCategories()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, lines);
+    writeFile(path(QStringLiteral("mixed.json")), MixedTriviaJson);
+    const ToolRun run = runTool(arguments.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(run.exitCode, 0);
+    const QStringList printed = run.output.split(QLatin1Char('\n'));
+    for (const QString &line : lines.replaceInStrings(QStringLiteral("@"), m_dir->path()))
+        QVERIFY2(printed.contains(line), qPrintable(run.output));
+    const QDir tables(folder.replace(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(tables.entryList(QDir::Files | QDir::Hidden), (QStringList{"History.db", "Sports.db"}));
+    QCOMPARE(questionsOf(ReadQuestionTable(tables.filePath(QStringLiteral("History.db")))),
+             (QStringList{"Which empire built Machu Picchu?", "In which year did the Berlin Wall fall?"}));
+    QCOMPARE(questionsOf(ReadQuestionTable(tables.filePath(QStringLiteral("Sports.db")))),
+             (QStringList{"Which sport uses a shuttlecock?", "How long is a marathon in kilometres?"}));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionTool)

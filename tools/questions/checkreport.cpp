@@ -2,6 +2,7 @@
 #include "checkreport.h"
 
 #include "allowlist.h"
+#include "console.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ QString warningSummary(const CheckResult &result)
 }
 
 } // namespace
-
-QString CountOf(int count, const QString &singular, const QString &plural)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
-}
 
 QStringList CheckReportLines(const CheckResult &result)
 {

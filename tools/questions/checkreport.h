@@ -10,6 +10,3 @@
 // warnings of all files, then how many warnings there were and how many an
 // allow-list kept quiet.
 QStringList CheckReportLines(const CheckResult &result);
-
-// "1 question", "2 questions": counts with the noun in agreement.
-QString CountOf(int count, const QString &singular, const QString &plural);

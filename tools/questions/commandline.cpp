@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include "categories.h"
+#include "categorynames.h"
 #include "filecheck.h"
 #include "opentdb.h"
+#include "tablelocations.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
@@ -14,19 +16,6 @@ QString suffixOf(const QString &path)
     return QFileInfo(path).suffix().toLower();
 }
 
-QString ourCategoryList()
-{
-    return CategoryCaptions().join(QStringLiteral(", ")).replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
-QString ourCategory(const QString &name, const QString &option)
-{
-    const QString ours = OurCategoryName(name);
-    if (ours.isEmpty())
-        throw UsageError(
-            QStringLiteral("%1: \"%2\" is not one of our categories (%3)").arg(option, name, ourCategoryList()));
-    return ours;
-}
 
 void addMapping(ImportOptions &options, const QString &pair)
 {
@@ -35,7 +24,7 @@ void addMapping(ImportOptions &options, const QString &pair)
         throw UsageError(QStringLiteral("--map needs \"Open Trivia DB category=our category\", not \"%1\"").arg(pair));
     const QString destination = pair.mid(equals + 1).trimmed();
     options.mapping.insert(pair.left(equals).trimmed(),
-                           destination.isEmpty() ? QString() : ourCategory(destination, QStringLiteral("--map")));
+                           destination.isEmpty() ? QString() : CategoryArgument(destination, QStringLiteral("--map")));
 }
 
 ImportFormat formatNamed(const QString &name)
@@ -56,15 +45,96 @@ void checkComplete(const ImportOptions &options, bool formatGiven)
     if (options.output.isEmpty())
         throw UsageError(QStringLiteral("import needs --to and an output file"));
     const QString suffix = suffixOf(options.output);
-    if (suffix != QLatin1String("db") && suffix != QLatin1String("txt"))
-        throw UsageError(
-            QStringLiteral("%1: the output must be a question table (.db) or source (.txt)").arg(options.output));
+    if (!options.toFolder && suffix != QLatin1String("db") && suffix != QLatin1String("txt"))
+        throw UsageError(QStringLiteral("%1: the output must be a question table (.db) or source (.txt), or a folder "
+                                        "for one table per category")
+                             .arg(options.output));
     if (options.format == ImportFormat::Csv && (!options.category.isEmpty() || !options.mapping.isEmpty()))
         throw UsageError(QStringLiteral("--category and --map choose among Open Trivia DB categories; a CSV file "
                                         "has none"));
+    if (options.format == ImportFormat::Csv && options.toFolder)
+        throw UsageError(QStringLiteral("%1: a folder takes one table per category, and a CSV file has no "
+                                        "categories; name a table (.db) or source (.txt)")
+                             .arg(options.output));
+}
+
+const QCommandLineOption CategoryOption(QStringLiteral("category"), QString(), QStringLiteral("name"));
+const QCommandLineOption ToOption(QStringLiteral("to"), QString(), QStringLiteral("folder"));
+const QCommandLineOption MapOption(QStringLiteral("map"), QString(), QStringLiteral("pair"));
+const QCommandLineOption GameDirOption(QStringLiteral("game-dir"), QString(), QStringLiteral("folder"));
+const QCommandLineOption QuestionsOption(QStringLiteral("questions"), QString(), QStringLiteral("folder"));
+
+// Parses the arguments of `command` with the value options `options`, each
+// of which may be given once (`repeatable` any number of times), and
+// `positional` positional arguments.
+void parseCommand(QCommandLineParser &parser, const QString &command, const QStringList &arguments,
+                  const QList<QCommandLineOption> &options, qsizetype positional,
+                  const QList<QCommandLineOption> &repeatable = {})
+{
+    parser.addOptions(options + repeatable);
+    if (!parser.parse(QStringList{command} + arguments))
+        throw UsageError(QStringLiteral("%1: %2").arg(command, parser.errorText()));
+    for (const QCommandLineOption &option : options) {
+        if (parser.values(option).size() > 1)
+            throw UsageError(QStringLiteral("%1: --%2 is given twice").arg(command, option.names().constFirst()));
+    }
+    if (parser.positionalArguments().size() != positional)
+        throw UsageError(positional == 0 ? QStringLiteral("%1 takes options only").arg(command)
+                                         : QStringLiteral("%1 takes one file to install").arg(command));
+}
+
+QString folderOrUsers(const QCommandLineParser &parser)
+{
+    return parser.isSet(ToOption) ? parser.value(ToOption) : TableLocations::userQuestionFolder();
 }
 
 } // namespace
+
+QString CategoryArgument(const QString &name, const QString &option)
+{
+    const QString ours = OurCategoryName(name);
+    if (ours.isEmpty())
+        throw UsageError(QStringLiteral("%1: \"%2\" is not one of our categories (%3)")
+                             .arg(option, name, OurCategoryNames().join(QStringLiteral(", "))));
+    return ours;
+}
+
+InstallOptions ParseInstallArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parseCommand(parser, QStringLiteral("install"), arguments, {CategoryOption, ToOption}, 1, {MapOption});
+    InstallOptions options;
+    options.source = parser.positionalArguments().constFirst();
+    if (parser.isSet(CategoryOption))
+        options.category = CategoryArgument(parser.value(CategoryOption), QStringLiteral("--category"));
+    options.folder = folderOrUsers(parser);
+    ImportOptions mapped;
+    for (const QString &pair : parser.values(MapOption))
+        addMapping(mapped, pair);
+    options.mapping = mapped.mapping;
+    const bool trivia = suffixOf(options.source) == QLatin1String("json");
+    if (!trivia && options.category.isEmpty())
+        throw UsageError(QStringLiteral("install needs --category NAME: the category %1 fills").arg(options.source));
+    if (!trivia && !options.mapping.isEmpty())
+        throw UsageError(QStringLiteral("--map files Open Trivia DB categories (.json) under ours"));
+    return options;
+}
+
+UninstallOptions ParseUninstallArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parseCommand(parser, QStringLiteral("uninstall"), arguments, {CategoryOption, ToOption}, 0);
+    if (!parser.isSet(CategoryOption))
+        throw UsageError(QStringLiteral("uninstall needs --category NAME"));
+    return {CategoryArgument(parser.value(CategoryOption), QStringLiteral("--category")), folderOrUsers(parser)};
+}
+
+ListOptions ParseListArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parseCommand(parser, QStringLiteral("list"), arguments, {GameDirOption, QuestionsOption}, 0);
+    return {parser.value(GameDirOption), parser.value(QuestionsOption)};
+}
 
 ImportOptions ParseImportArguments(const QStringList &arguments)
 {
@@ -100,8 +170,9 @@ ImportOptions ParseImportArguments(const QStringList &arguments)
             formatGiven = true;
         } else if (argument == QLatin1String("--to")) {
             options.output = value;
+            options.toFolder = value.endsWith(QLatin1Char('/')) || QFileInfo(value).isDir();
         } else {
-            options.category = ourCategory(value, argument);
+            options.category = CategoryArgument(value, argument);
         }
     }
     checkComplete(options, formatGiven);

@@ -25,15 +25,51 @@ struct ImportOptions
 {
     ImportFormat format = ImportFormat::Csv;
     QString input;
-    QString output; // a question table (.db) or source (.txt)
+    QString output; // a question table (.db) or source (.txt), or a folder
+    bool toFolder = false; // one table per category in the folder `output`
     QString category; // our category to keep, empty for all
     QHash<QString, QString> mapping; // Open Trivia DB category -> ours, empty to leave it out
 };
 
 // Reads the arguments that follow "import":
 //   --from csv|opentdb INPUT --to OUTPUT [--category NAME] [--map SRC=DEST]...
-// in any order, --map once for each category. Throws UsageError.
+// in any order, --map once for each category. OUTPUT is a folder when it
+// ends in "/" or is one. Throws UsageError.
 ImportOptions ParseImportArguments(const QStringList &arguments);
+
+// What `install` is asked to do.
+struct InstallOptions
+{
+    QString source; // a table (.db), source (.txt), CSV file or Open Trivia DB answer (.json)
+    QString category; // our name; empty for an answer filed under every category it maps to
+    QString folder; // where the tables go
+    QHash<QString, QString> mapping; // as for ImportOptions
+};
+
+// Reads the arguments that follow "install":
+//   SOURCE [--category NAME] [--to DIR] [--map SRC=DEST]...
+// DIR is the user's question folder unless given. Throws UsageError.
+InstallOptions ParseInstallArguments(const QStringList &arguments);
+
+// What `uninstall` is asked to do: --category NAME [--to DIR].
+struct UninstallOptions
+{
+    QString category;
+    QString folder;
+};
+UninstallOptions ParseUninstallArguments(const QStringList &arguments);
+
+// What `list` is asked to do: [--game-dir DIR] [--questions DIR].
+struct ListOptions
+{
+    QString gameFolder; // empty to look for it beside the tool
+    QString questionsFolder; // a folder the game is started with, or empty
+};
+ListOptions ParseListArguments(const QStringList &arguments);
+
+// Our category named `name` (see OurCategoryName); throws UsageError naming
+// `option` and the seven categories for any other name.
+QString CategoryArgument(const QString &name, const QString &option);
 
 // Throws UsageError unless every argument names a question table (.db) or
 // source (.txt), and there is at least one.

@@ -12,3 +12,8 @@ QTextStream &err()
     static QTextStream stream(stderr);
     return stream;
 }
+
+QString CountOf(int count, const QString &singular, const QString &plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
+}

@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert.h"
 
+#include "console.h"
 #include "csvformat.h"
 #include "opentdb.h"
+#include "tablefolder.h"
 #include "tablereader.h"
 #include "tablewriter.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
+QString QuestionCount(int count)
+{
+    return CountOf(count, QStringLiteral("question"), QStringLiteral("questions"));
+}
 
-QuestionRecord cleaned(QuestionRecord record)
+QString CleanImportedText(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n]\\s*"));
+    return QString(text).replace(lineBreak, QStringLiteral(" ")).trimmed();
+}
+
+QuestionRecord CleanImportedRecord(QuestionRecord record)
 {
     record.question = CleanImportedText(record.question);
     record.answer = CleanImportedText(record.answer);
@@ -20,71 +31,78 @@ QuestionRecord cleaned(QuestionRecord record)
     return record;
 }
 
-QList<QuestionRecord> chosenTriviaQuestions(const ImportOptions &options, ImportSummary &summary)
+TriviaSelection SelectTriviaQuestions(const QString &input, const QHash<QString, QString> &mapping,
+                                      const QString &category)
 {
-    const TriviaAnswer answer = ReadOpenTriviaAnswer(options.input);
-    summary.notMultipleChoice = answer.skipped;
-    QList<QuestionRecord> records;
+    const TriviaAnswer answer = ReadOpenTriviaAnswer(input);
+    TriviaSelection selection;
+    selection.summary.notMultipleChoice = answer.skipped;
     for (const TriviaItem &item : answer.items) {
-        const QString category = MapTriviaCategory(item.category, options.mapping);
-        if (category.isEmpty())
-            ++summary.unmapped[item.category];
-        else if (!options.category.isEmpty() && category != options.category)
-            ++summary.otherCategory;
-        else
-            records.append(item.record);
+        const QString ours = MapTriviaCategory(item.category, mapping);
+        if (ours.isEmpty()) {
+            ++selection.summary.unmapped[item.category];
+        } else if (!category.isEmpty() && ours != category) {
+            ++selection.summary.otherCategory;
+        } else {
+            selection.byCategory[ours].append(CleanImportedRecord(item.record));
+            selection.all.append(selection.byCategory[ours].constLast());
+        }
     }
-    if (records.isEmpty() && answer.responseCode != 0)
+    if (selection.byCategory.isEmpty() && answer.responseCode != 0)
         throw SourceError(QStringLiteral("%1: no questions to import; the Open Trivia DB answered with response "
                                          "code %2 (1: not enough questions for the query, 5: too many requests)")
-                              .arg(options.input, QString::number(answer.responseCode)));
-    return records;
-}
-
-QString questionCount(int count)
-{
-    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
-}
-
-} // namespace
-
-QString CleanImportedText(const QString &text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n]\\s*"));
-    return QString(text).replace(lineBreak, QStringLiteral(" ")).trimmed();
+                              .arg(input, QString::number(answer.responseCode)));
+    return selection;
 }
 
 ImportSummary ImportQuestions(const ImportOptions &options)
 {
-    ImportSummary summary;
-    const QList<QuestionRecord> read = options.format == ImportFormat::Csv ? ReadQuestionCsv(options.input)
-                                                                           : chosenTriviaQuestions(options, summary);
-    QList<QuestionRecord> records;
-    for (const QuestionRecord &record : read)
-        records.append(cleaned(record));
-    if (records.isEmpty())
+    TriviaSelection selection;
+    if (options.format == ImportFormat::Csv) {
+        for (const QuestionRecord &record : ReadQuestionCsv(options.input))
+            selection.all.append(CleanImportedRecord(record));
+    } else {
+        selection = SelectTriviaQuestions(options.input, options.mapping, options.category);
+    }
+    if (selection.all.isEmpty())
         throw SourceError(QStringLiteral("%1: no questions to import%2")
                               .arg(options.input, options.category.isEmpty()
                                                       ? QString()
                                                       : QStringLiteral(" in %1").arg(options.category)));
-    WriteQuestionFile(options.output, records);
-    summary.written = int(records.size());
+    ImportSummary summary = selection.summary;
+    if (options.toFolder) {
+        for (auto it = selection.byCategory.cbegin(); it != selection.byCategory.cend(); ++it)
+            summary.written.append({PutCategoryTable(QDir(options.output), it.key(), it.value()),
+                                    int(it.value().size())});
+        return summary;
+    }
+    WriteQuestionFile(options.output, selection.all);
+    summary.written.append({options.output, int(selection.all.size())});
     return summary;
 }
 
 QStringList SummaryLines(const ImportSummary &summary, const ImportOptions &options)
 {
-    QStringList lines = {QStringLiteral("%1: %2 written").arg(options.output, questionCount(summary.written))};
+    QStringList lines;
+    for (const WrittenFile &file : summary.written)
+        lines.append(QStringLiteral("%1: %2 written").arg(file.path, QuestionCount(file.questions)));
+    return lines + LeftOutLines(summary, options.input, options.category);
+}
+
+QStringList LeftOutLines(const ImportSummary &summary, const QString &input, const QString &category)
+{
+    QStringList lines;
     if (summary.notMultipleChoice > 0)
-        lines.append(QStringLiteral("%1: left out %2 that are not multiple choice with three wrong answers")
-                         .arg(options.input, questionCount(summary.notMultipleChoice)));
+        lines.append(QStringLiteral("%1: left out %2 that %3 not multiple choice with three wrong answers")
+                         .arg(input, QuestionCount(summary.notMultipleChoice),
+                              summary.notMultipleChoice == 1 ? QStringLiteral("is") : QStringLiteral("are")));
     if (summary.otherCategory > 0)
         lines.append(QStringLiteral("%1: left out %2 of other categories than %3")
-                         .arg(options.input, questionCount(summary.otherCategory), options.category));
+                         .arg(input, QuestionCount(summary.otherCategory), category));
     for (auto it = summary.unmapped.constBegin(); it != summary.unmapped.constEnd(); ++it)
         lines.append(QStringLiteral("%1: left out %2 of \"%3\", which has no category here; "
                                     "--map \"%3=CATEGORY\" takes them")
-                         .arg(options.input, questionCount(it.value()), it.key()));
+                         .arg(input, QuestionCount(it.value()), it.key()));
     return lines;
 }
 

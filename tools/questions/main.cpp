@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// askwright-questions: makes, checks, imports and exports question tables
-// for Askwright.
+// askwright-questions: makes, checks, imports, exports and installs question
+// tables for Askwright.
 
 #include "allowlist.h"
 #include "checkreport.h"
 #include "commandline.h"
+#include "commands.h"
 #include "console.h"
 #include "convert.h"
 #include "filecheck.h"
@@ -24,20 +25,31 @@ int usage()
              "       askwright-questions import --from csv|opentdb INPUT --to OUTPUT\n"
              "                                  [--category NAME] [--map \"SOURCE NAME=CATEGORY\"]...\n"
              "       askwright-questions export TABLE.db OUTPUT.csv\n"
-             "  build   turns every question source (*.txt) of SOURCE-FOLDER into the\n"
-             "          question table of the same name (*.db) in TABLE-FOLDER\n"
-             "  check   checks question tables (*.db) and sources (*.txt) and lists every\n"
-             "          problem, then every warning (answers given away, questions asked\n"
-             "          again in any of the files); exit status 1 when there are problems,\n"
-             "          or with --strict warnings; allowed-warnings.txt beside a file names\n"
-             "          records whose warnings are kept: \"QUESTION | REASON\" a line\n"
-             "  import  makes a question table (OUTPUT.db) or source (OUTPUT.txt) from a CSV\n"
-             "          file with the header Question,Answer,Wrong1,Wrong2,Wrong3 or from an\n"
-             "          Open Trivia DB answer (JSON); --category keeps only the questions of\n"
-             "          one category, --map files an Open Trivia DB category under one of\n"
-             "          ours (Arts & Literature, Entertainment, Geography, History, Music,\n"
-             "          Science, Sports), or leaves it out with nothing after the \"=\"\n"
-             "  export  writes a question table as a CSV file with that header\n";
+             "       askwright-questions install SOURCE [--category NAME] [--to DIR] [--map ...]...\n"
+             "       askwright-questions uninstall --category NAME [--to DIR]\n"
+             "       askwright-questions list [--game-dir DIR] [--questions DIR]\n"
+             "  build      turns every question source (*.txt) of SOURCE-FOLDER into the\n"
+             "             question table of the same name (*.db) in TABLE-FOLDER\n"
+             "  check      checks question tables (*.db) and sources (*.txt) and lists every\n"
+             "             problem, then every warning (answers given away, questions asked\n"
+             "             again in any of the files); exit status 1 when there are problems,\n"
+             "             or with --strict warnings; allowed-warnings.txt beside a file names\n"
+             "             records whose warnings are kept: \"QUESTION | REASON\" a line\n"
+             "  import     makes a question table (OUTPUT.db) or source (OUTPUT.txt) from a\n"
+             "             CSV file with the header Question,Answer,Wrong1,Wrong2,Wrong3 or\n"
+             "             from an Open Trivia DB answer (JSON), or into a folder (OUTPUT/)\n"
+             "             one table per category; --category keeps only the questions of one\n"
+             "             category, --map files an Open Trivia DB category under one of\n"
+             "             ours (Arts & Literature, Entertainment, Geography, History, Music,\n"
+             "             Science, Sports), or leaves it out with nothing after the \"=\"\n"
+             "  export     writes a question table as a CSV file with that header\n"
+             "  install    checks SOURCE (a .db, .txt, .csv or Open Trivia DB .json file) and\n"
+             "             makes it the table of category NAME in your question folder, or\n"
+             "             in DIR; a .json file without --category fills every category\n"
+             "             it has questions for\n"
+             "  uninstall  removes your table of category NAME, so the game's own is used\n"
+             "  list       shows the table the game uses for each category, its questions\n"
+             "             and whether it passes the check\n";
     return Usage;
 }
 
@@ -110,6 +122,12 @@ Command commandNamed(const QString &name)
         return importQuestions;
     if (name == QLatin1String("export"))
         return exportTable;
+    if (name == QLatin1String("install"))
+        return RunInstall;
+    if (name == QLatin1String("uninstall"))
+        return RunUninstall;
+    if (name == QLatin1String("list"))
+        return RunList;
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opentdb.h"
 
-#include "categories.h"
+#include "categorynames.h"
 #include "htmlentities.h"
 
 #include <QFile>
@@ -94,17 +94,6 @@ QJsonObject answerOf(const QByteArray &json, const QString &fileName)
     return document.object();
 }
 
-// Names compared the way OurCategoryName and the --map option compare them.
-QString categoryKey(const QString &name)
-{
-    QString key;
-    for (const QChar c : name) {
-        if (c.isLetterOrNumber())
-            key += c.toCaseFolded();
-    }
-    return key;
-}
-
 } // namespace
 
 TriviaAnswer ParseOpenTriviaAnswer(const QByteArray &json, const QString &fileName)
@@ -140,19 +129,6 @@ QString MapTriviaCategory(const QString &triviaCategory, const QHash<QString, QS
     for (const auto &[theirs, ours] : BuiltInCategories) {
         if (triviaCategory.compare(QLatin1String(theirs), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(ours);
-    }
-    return {};
-}
-
-QString OurCategoryName(const QString &name)
-{
-    const QString key = categoryKey(name);
-    if (key.isEmpty())
-        return {};
-    for (QString caption : CategoryCaptions()) {
-        caption.replace(QLatin1String("&&"), QLatin1String("&"));
-        if (categoryKey(caption) == key)
-            return caption;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "categorynames.h"
 #include "questionsource.h"
 
 #include <QByteArray>
@@ -38,9 +39,3 @@ TriviaAnswer ReadOpenTriviaAnswer(const QString &path);
 // table; empty for a category left out. Names are matched regardless of
 // letter case.
 QString MapTriviaCategory(const QString &triviaCategory, const QHash<QString, QString> &overrides = {});
-
-// The name of one of our seven categories as written in `name`, matched
-// regardless of letter case, spaces and "&" ("arts & literature",
-// "ArtsLiterature"): "Arts & Literature", "Entertainment", "Geography",
-// "History", "Music", "Science" or "Sports"; empty for any other name.
-QString OurCategoryName(const QString &name);
