@@ -92,7 +92,7 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt_data()
     QTest::addColumn<QStringList>("optionTables");
     QTest::addColumn<QString>("historyQuestion"); // the stem History's first question starts with
     QTest::addColumn<QString>("musicQuestion");
-    QTest::addColumn<QStringList>("warnedFiles"); // the files named in start-up warnings
+    QTest::addColumn<QStringList>("warnedFiles"); // "file|why" for each start-up warning
 
     QTest::newRow("no tables of the player's") << QStringList{} << QStringList{} << "History" << "Music"
                                                 << QStringList{};
@@ -106,13 +106,13 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt_data()
         << QStringList{};
     QTest::newRow("broken user table")
         << QStringList{"History.db:garbage"} << QStringList{} << "History" << "Music"
-        << QStringList{"data/askwright/questions/History.db"};
+        << QStringList{"data/askwright/questions/History.db|file is not a database"};
     QTest::newRow("user table of one question")
         << QStringList{"Music.db:Mine:1"} << QStringList{} << "History" << "Music"
-        << QStringList{"data/askwright/questions/Music.db"};
+        << QStringList{"data/askwright/questions/Music.db|It holds 1 question; a game asks at least 2."};
     QTest::newRow("broken command-line table falls back to the user's")
         << QStringList{"History.db:Mine:5"} << QStringList{"History.db:garbage"} << "Mine" << "Music"
-        << QStringList{"class/History.db"};
+        << QStringList{"class/History.db|file is not a database"};
 }
 
 void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt()
@@ -151,7 +151,9 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt()
     QVERIFY(driver.finished());
     QCOMPARE(warnings.size(), warnedFiles.size());
     for (qsizetype index = 0; index < warnedFiles.size(); ++index) {
-        QVERIFY2(warnings.at(index).contains(m_home->filePath(warnedFiles.at(index))), qPrintable(warnings.at(index)));
+        const QStringList fileAndWhy = warnedFiles.at(index).split(QLatin1Char('|'));
+        QVERIFY2(warnings.at(index).contains(m_home->filePath(fileAndWhy.at(0))), qPrintable(warnings.at(index)));
+        QVERIFY2(warnings.at(index).contains(fileAndWhy.at(1)), qPrintable(warnings.at(index)));
         QVERIFY2(warnings.at(index).contains(QStringLiteral("The game's own questions are played in its place.")),
                  qPrintable(warnings.at(index)));
     }

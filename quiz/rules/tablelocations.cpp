@@ -51,11 +51,12 @@ QString unplayableReason(const TableLocations &locations, const QString &tableNa
         table.open();
         const int count = table.recordCount();
         if (count < MinQuestionsPerCategory) {
-            const QString text = count == 1 ? QStringLiteral("It holds 1 question; a game asks at least %2.")
-                                            : QStringLiteral("It holds %1 questions; a game asks at least %2.");
-            return QCoreApplication::translate("TableLocations", text.toUtf8().constData())
-                .arg(count)
-                .arg(MinQuestionsPerCategory);
+            const QString minimum = QString::number(MinQuestionsPerCategory);
+            if (count == 1)
+                return QCoreApplication::translate("TableLocations", "It holds 1 question; a game asks at least %1.")
+                    .arg(minimum);
+            return QCoreApplication::translate("TableLocations", "It holds %1 questions; a game asks at least %2.")
+                .arg(QString::number(count), minimum);
         }
     } catch (const StoreError &error) {
         return error.message();
