@@ -18,7 +18,14 @@
 # appears instead of the game, and that confirming it ends the program with
 # status 0 within a few seconds.
 #
-# usage: play.sh play|missing_table GAME-DIR ARTIFACT-DIR
+# own_questions proves that a player without any special rights plays their
+# own questions: the game is installed into a prefix, a spreadsheet of 40
+# questions is installed as History into the player's question folder with
+# the installed question tool, and the installed launcher starts the game;
+# History's first question on the board comes from the player's table (the
+# memory of asked questions names that table).
+#
+# usage: play.sh play|missing_table|own_questions GAME-DIR ARTIFACT-DIR
 set -euo pipefail
 case=$1 game_dir=$2 artifacts=$3
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -224,6 +231,48 @@ missing_table() {
   wait_game_exit 5 0
 }
 
+own_questions() {
+  local build prefix game_type names main tables
+  build=$(dirname "$game_dir")
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "the game did not install"
+  {
+    echo "Question,Answer,Wrong1,Wrong2,Wrong3"
+    for n in $(seq 40); do echo "Class question $n?,Right $n,Wrong A $n,Wrong B $n,Wrong C $n"; done
+  } >"$work/history.csv"
+  (cd "$work" && "$prefix/bin/askwright-questions" install history.csv --category History) >"$work/tool.log" 2>&1 ||
+    fail "the question tool did not install the spreadsheet: $(cat "$work/tool.log")"
+  [ -f "$XDG_DATA_HOME/askwright/questions/History.db" ] || fail "no History table in the player's question folder"
+
+  (cd "$work" && exec env QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$work/no-sound-server" \
+    "$prefix/bin/askwright" >"$work/game.log" 2>&1) &
+  game_pid=$!
+  track "$game_pid"
+  game_type=$(wait_window "Select a game type to play" 30)
+  wait_focus "$game_type"
+  xdotool key Return # Play, for one player
+  wait_window_gone "Select a game type to play"
+  choose_categories # Arts & Literature, Entertainment, Geography, History, Music
+  names=$(wait_window "Player Name Entry")
+  wait_focus "$names"
+  xdotool type Ada
+  xdotool key Return
+  wait_window_gone "Player Name Entry"
+
+  main=$(wait_window "Askwright v1.1")
+  xdotool mousemove --window "$main" "${idle_spot[@]}"
+  question_blank=$(signature "$main" "$question_line")
+  # History is the fourth of five rows, 18 pixels each from y=189.
+  xdotool mousemove --window "$main" 40 $((189 + 3 * 18 + 9)) click 1 mousemove --window "$main" "${idle_spot[@]}"
+  poll 10 question_shown || fail "no question after choosing History"
+  shoot "$main" own-question >/dev/null
+  tables=$(sqlite3 "$XDG_STATE_HOME/askwright/asked.db" "SELECT path FROM asked") ||
+    fail "no memory of the question shown"
+  [ "$tables" = "$(readlink -f "$XDG_DATA_HOME/askwright/questions/History.db")" ] ||
+    fail "the question shown came from $tables, not from the player's table"
+  echo "History's question came from $tables"
+}
+
 e2e_begin "$game_dir"
 start_xvfb
 case $case in
@@ -234,6 +283,7 @@ case $case in
     new_game_then_exit
     ;;
   missing_table) missing_table ;;
+  own_questions) own_questions ;;
   *) fail "unknown case $case" ;;
 esac
 echo "PASS: $case"
