@@ -25,12 +25,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int BoardHelpContext = 23;
 constexpr int ScoresHelpContext = 16;
 constexpr int NoHelpContext = 0;
+// How long a score row shows that an answer was right or wrong.
+constexpr int AnswerSignMs = 1000;
 constexpr std::array<int, 4> ScoreRowTops = {18, 35, 51, 68};
 const QString BlankAnswer = QStringLiteral(" ");
 
@@ -67,6 +71,51 @@ TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
     buildScores();
     buildQuestionArea();
     buildStatus();
+    createKeys();
+    describeForScreenReaders();
+    m_answerSignTimer = new QTimer(this);
+    m_answerSignTimer->setSingleShot(true);
+    m_answerSignTimer->setInterval(AnswerSignMs);
+    connect(m_answerSignTimer, &QTimer::timeout, this, &TfrmQuiz::clearAnswerSign);
+}
+
+// A whole game can be played from the keyboard: Enter goes on once an
+// answer is picked, and 1 to 4 pick the first to fourth answer.
+void TfrmQuiz::createKeys()
+{
+    const auto addKey = [this](const QKeySequence &keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        addKey(QKeySequence(key), [this] {
+            if (m_bitBtn1->isEnabled())
+                m_bitBtn1->click();
+        });
+    }
+    for (int entry = 0; entry < 4; ++entry) {
+        for (int modifier : {0, int(Qt::KeypadModifier)})
+            addKey(QKeySequence(modifier | (Qt::Key_1 + entry)), [this, entry] { pickAnswerByKey(entry); });
+    }
+}
+
+void TfrmQuiz::pickAnswerByKey(int entry)
+{
+    if (m_radioGrpAnswers->isEnabled() && m_questionShown)
+        m_radioGrpAnswers->button(entry)->click();
+}
+
+// Labels say what they show; the hints already describe the controls.
+void TfrmQuiz::describeForScreenReaders()
+{
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        m_playerLabels.at(player - 1)->setAccessibleDescription(tr("Player %1").arg(player));
+        m_scoreLabels.at(player - 1)->setAccessibleDescription(tr("Score of player %1").arg(player));
+    }
+    m_lblCurrentPlayer->setAccessibleDescription(tr("Current player"));
+    m_dbText1->setAccessibleDescription(tr("Question"));
+    m_lblStatus->setAccessibleDescription(tr("Game status"));
 }
 
 void TfrmQuiz::buildBackground()
@@ -239,6 +288,14 @@ void TfrmQuiz::FormShow()
         m_scoreLabels.at(player - 1)->setVisible(plays);
     }
     m_frmScores->show();
+    focusFirstCategory();
+}
+
+// The keyboard always has somewhere to go: the first category in play.
+void TfrmQuiz::focusFirstCategory()
+{
+    if (m_radioGrpCategories->count() > 0)
+        m_radioGrpCategories->button(0)->setFocus(Qt::OtherFocusReason);
 }
 
 // Whatever the board showed before, a game starts with a category to choose
@@ -297,9 +354,13 @@ void TfrmQuiz::PresentQuestion()
         m_answerTexts.at(entry) = m_table.fieldText(positions.at(entry));
     m_correctAnswer = m_table.fieldText(1);
     m_dbText1->setText(m_table.questionText());
-    for (int entry = 0; entry < 4; ++entry)
+    for (int entry = 0; entry < 4; ++entry) {
         m_radioGrpAnswers->setItemText(entry, EscapeMnemonics(m_answerTexts.at(entry)));
+        m_radioGrpAnswers->button(entry)->setAccessibleName(
+            tr("Answer %1: %2").arg(entry + 1).arg(m_answerTexts.at(entry)));
+    }
     m_radioGrpAnswers->setEnabled(true);
+    m_radioGrpAnswers->button(0)->setFocus(Qt::OtherFocusReason);
     m_questionShown = true;
     rememberPresented(slot, number.toInt());
     setStatus(tr("Choose your answer to this question"));
@@ -319,6 +380,9 @@ void TfrmQuiz::rememberPresented(int slot, int record)
 void TfrmQuiz::RadioGrpAnswersClick(int)
 {
     m_bitBtn1->setEnabled(true);
+    // Arrow keys move on within the answers: Qt gives their button the focus
+    // back after this.
+    m_bitBtn1->setFocus(Qt::OtherFocusReason);
     setStatus(tr("Click continue button when ready"));
 }
 
@@ -331,15 +395,18 @@ void TfrmQuiz::Button1Click()
     m_questionShown = false;
     judgeAnswer(m_answerTexts.at(chosen));
     advanceCategory(m_radioGrpCategories->itemIndex());
-    if (m_radioGrpCategories->count() > 0)
+    if (m_radioGrpCategories->count() > 0) {
         clearForNextQuestion();
-    else
+        focusFirstCategory();
+    } else {
         endGame();
+    }
 }
 
 void TfrmQuiz::judgeAnswer(const QString &chosen)
 {
     const bool correct = IsCorrectAnswer(chosen, m_correctAnswer);
+    const int player = m_context.session.CurrentPlayer;
     if (correct) {
         m_context.media.PlayCue(Cue::Correct);
     } else {
@@ -350,6 +417,34 @@ void TfrmQuiz::judgeAnswer(const QString &chosen)
     }
     RecordAnswer(m_context.session, correct);
     showPlayers();
+    showAnswerSign(player, correct);
+}
+
+// The cues tell a right or wrong answer by ear; the player's score row tells
+// it by eye for a second (after a wrong answer's box is closed), for players
+// without sound. The property is for tests and style sheets alike.
+void TfrmQuiz::showAnswerSign(int player, bool correct)
+{
+    clearAnswerSign();
+    const QColor colour = correct ? QColor(170, 230, 170) : QColor(245, 175, 175);
+    for (QLabel *label : {m_playerLabels.at(player - 1), m_scoreLabels.at(player - 1)}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colour);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        label->setProperty("answerSign", correct ? QStringLiteral("right") : QStringLiteral("wrong"));
+    }
+    m_answerSignTimer->start();
+}
+
+void TfrmQuiz::clearAnswerSign()
+{
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        for (QLabel *label : {m_playerLabels.at(player - 1), m_scoreLabels.at(player - 1)}) {
+            label->setAutoFillBackground(false);
+            label->setProperty("answerSign", QString());
+        }
+    }
 }
 
 void TfrmQuiz::advanceCategory(int slot)
@@ -397,6 +492,8 @@ void TfrmQuiz::endGame()
 
 void TfrmQuiz::NewGame()
 {
+    m_answerSignTimer->stop();
+    clearAnswerSign();
     m_context.stats->hideStatistics();
     QPalette palette = m_lblStatus->palette();
     palette.setColor(QPalette::WindowText, Qt::black);

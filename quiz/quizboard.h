@@ -22,6 +22,7 @@ class TWallpaper;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // The windows and services the board works with. All outlive the board.
 struct BoardContext
@@ -63,6 +64,8 @@ private:
     void buildScores();
     void buildQuestionArea();
     void buildStatus();
+    void createKeys();
+    void describeForScreenReaders();
 
     void BuildCategoryList();
     void RadioGrpCategoriesClick(int index);
@@ -79,6 +82,10 @@ private:
     void clearQuestion();
     void showPlayers();
     void setStatus(const QString &text);
+    void focusFirstCategory();
+    void pickAnswerByKey(int entry);
+    void showAnswerSign(int player, bool correct);
+    void clearAnswerSign();
 
     BoardContext m_context;
     QuestionTable m_table;
@@ -97,4 +104,5 @@ private:
     QPushButton *m_bitBtn1 = nullptr;
     QLabel *m_lblStatus = nullptr;
     QLabel *m_lblCurrentPlayer = nullptr;
+    QTimer *m_answerSignTimer = nullptr;
 };

@@ -113,5 +113,6 @@ void TfrmStats::hideStatistics()
 
 void TfrmStats::reject()
 {
-    // Only "OK" (or Enter) closes the report.
+    // Escape closes the report as "OK" and Enter do.
+    accept();
 }

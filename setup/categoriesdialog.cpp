@@ -120,6 +120,7 @@ void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
     m_spnEditQuesPerCat->setGeometry(284, 20, 53, 22);
     m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
     m_spnEditQuesPerCat->setValue(5);
+    m_spnEditQuesPerCat->setAccessibleName(tr("Questions per category"));
     SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
 }
 

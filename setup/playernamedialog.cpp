@@ -110,7 +110,7 @@ void TfrmPlayerName::showEvent(QShowEvent *event)
 void TfrmPlayerName::FormShow()
 {
     m_nameEntryIndex = 1;
-    m_lblPlayer->setText(PlayerLabel(m_nameEntryIndex));
+    promptForName();
     m_edtPlayerName->clear();
     m_edtPlayerName->setFocus();
 }
@@ -127,7 +127,15 @@ void TfrmPlayerName::btnOKClick()
         return;
     }
     ++m_nameEntryIndex;
+    promptForName();
+}
+
+// The prompt names the player whose name is asked; a screen reader hears it
+// with the edit field, which has no caption of its own.
+void TfrmPlayerName::promptForName()
+{
     m_lblPlayer->setText(PlayerLabel(m_nameEntryIndex));
+    m_edtPlayerName->setAccessibleName(tr("First name of %1").arg(PlayerLabel(m_nameEntryIndex)));
 }
 
 void TfrmPlayerName::reject()

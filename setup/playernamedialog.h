@@ -28,6 +28,7 @@ protected:
 private:
     void FormShow();
     void btnOKClick();
+    void promptForName();
 
     GameSession &m_session;
     QLabel *m_lblPlayer;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QDialogButtonBox>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -73,9 +75,17 @@ void HelpService::ensureWindow()
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_window.get());
+    buttons->setObjectName(QStringLiteral("HelpButtons"));
+    buttons->setContentsMargins(0, 0, 6, 0);
+    connect(buttons, &QDialogButtonBox::rejected, m_window.get(), &QWidget::close);
+    // Escape closes help, as it closes a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_window.get());
+    connect(escape, &QShortcut::activated, m_window.get(), &QWidget::close);
     auto *layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(m_browser);
+    layout->addWidget(buttons);
 }
 
 void HelpService::show(const QString &anchor)

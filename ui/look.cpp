@@ -58,6 +58,8 @@ void SetHint(QWidget *widget, const QString &hint)
     const HintParts parts = SplitHint(hint);
     widget->setToolTip(parts.tip);
     widget->setStatusTip(parts.status);
+    // A screen reader reads the long part, which says what the control is for.
+    widget->setAccessibleDescription(parts.status.trimmed());
 }
 
 void SetHint(QAction *action, const QString &hint)

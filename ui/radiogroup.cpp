@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
@@ -15,8 +16,10 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
     layout->setContentsMargins(4, 2, 2, 2); // room for the longest item in the narrow groups
     layout->setSpacing(0);
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            Q_EMIT itemClicked(id);
+        if (!checked)
+            return;
+        updateTabStop();
+        Q_EMIT itemClicked(id);
     });
 }
 
@@ -37,6 +40,7 @@ void TRadioGroup::appendItem(const QString &item)
     m_buttons->addButton(button, count());
     m_radios.append(button);
     m_items.append(item);
+    updateTabStop();
 }
 
 void TRadioGroup::removeItem(int index)
@@ -50,6 +54,7 @@ void TRadioGroup::removeItem(int index)
     // Renumber the buttons behind it so ids keep matching item indexes.
     for (int i = index; i < count(); ++i)
         m_buttons->setId(m_radios.at(i), i);
+    updateTabStop();
 }
 
 void TRadioGroup::setItemText(int index, const QString &item)
@@ -71,6 +76,7 @@ void TRadioGroup::setItemIndex(int index)
         if (QAbstractButton *checked = m_buttons->checkedButton())
             checked->setChecked(false);
         m_buttons->setExclusive(true);
+        updateTabStop();
         return;
     }
     button(index)->setChecked(true);
@@ -79,4 +85,16 @@ void TRadioGroup::setItemIndex(int index)
 QRadioButton *TRadioGroup::button(int index) const
 {
     return m_radios.value(index);
+}
+
+// Qt moves the Tab stop of a group only when a button takes the focus, so a
+// selection the program makes (a new game selects "Single Player") would
+// leave the stop on the item chosen before: Tab would land there while
+// another item is selected. Only the selected button takes Tab; the others
+// still take clicks and the arrow keys.
+void TRadioGroup::updateTabStop()
+{
+    const int stop = std::max(itemIndex(), 0);
+    for (int i = 0; i < count(); ++i)
+        m_radios.at(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -9,7 +9,9 @@ class QRadioButton;
 
 // A captioned group of radio buttons, one per item, of which at most one is
 // selected; "no selection" is index -1. Items are captions: "&" marks an
-// accelerator letter and "&&" stands for a plain "&".
+// accelerator letter and "&&" stands for a plain "&". As on every desktop,
+// the group is one stop of the Tab key, at its selected item (the first when
+// none is), and the arrow keys move the selection within it.
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ Q_SIGNALS:
     void itemClicked(int index);
 
 private:
+    void updateTabStop();
+
     QButtonGroup *m_buttons;
     QList<QRadioButton *> m_radios; // owned as children, in item order
     QStringList m_items;
