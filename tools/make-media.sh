@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Rebuilds Askwright's generated pictures and sound cues:
-#   ui/images/*.png  (window tiles, program icon, button glyphs)
+#   ui/images/*.png  (window tiles, program icon, button glyphs, message-box
+#                     icons)
 #   data/*.bmp       (category pictures, Leaves.bmp, success.bmp)
 #   data/*.wav       (intro, about, correct, wrong, finish)
+# Every picture comes twice: "<name>.png" and "<name>@2x.png" (or .bmp) at
+# twice the size, for the game zoomed or on a high-density screen.
 # It builds tools/mediagen in a temporary folder and runs it on this
 # repository. The output is deterministic, so unchanged drawings give
 # unchanged files.
