@@ -18,7 +18,8 @@ if [ "${1:-}" = "--test" ]; then
   # checks, and the Debian package; the end-to-end tests' screenshots
   # (ImageMagick) and sound recordings (PulseAudio's tools, SoX).
   packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils
-             imagemagick pulseaudio-utils sox)
+             imagemagick pulseaudio-utils sox
+             qt6-base-private-dev) # the accessibility test switches Qt's accessibility on headless
   # PulseAudio's user service would compete with PipeWire's pulse layer for
   # the desktop's sound at the next login.
   if dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
