@@ -37,6 +37,10 @@ void describeOptions(QCommandLineParser &parser)
                          "come from your question folder or the game's own."),
                       tr("folder")});
     parser.addOption({QStringLiteral("forget"), tr("Forget which questions were asked in earlier games, and exit.")});
+    parser.addOption({QStringLiteral("zoom"),
+                      tr("Show the whole game <factor> times its size, from 1 to 4 (e.g. 2 or 1.5), for a "
+                         "projector or a large screen."),
+                      tr("factor")});
 }
 
 // Why `folder` cannot serve as a question folder, or an empty string.
@@ -50,6 +54,17 @@ QString unusableFolder(const QString &folder)
     if (!info.isReadable() || !info.isExecutable())
         return tr("--questions: the folder %1 cannot be read.").arg(folder);
     return {};
+}
+
+// The factor of --zoom, or nothing when `text` is not a number in range.
+std::optional<double> zoomFactor(const QString &text)
+{
+    bool isNumber = false;
+    const double factor = text.toDouble(&isNumber); // "1.5" whatever the locale
+    // Written so that NaN fails too.
+    if (!isNumber || !(factor >= MinimumZoom && factor <= MaximumZoom))
+        return std::nullopt;
+    return factor;
 }
 
 } // namespace
@@ -86,8 +101,20 @@ LaunchRequest ReadCommandLine(const QStringList &arguments)
         if (!fault.isEmpty())
             request.exitStatus = fail(fault);
     }
+    if (!request.exitStatus && parser.isSet(QStringLiteral("zoom"))) {
+        const QString value = parser.value(QStringLiteral("zoom"));
+        request.options.zoom = zoomFactor(value);
+        if (!request.options.zoom)
+            request.exitStatus = fail(tr("--zoom: '%1' is not a factor from 1 to 4.").arg(value));
+    }
     request.options.forget = parser.isSet(QStringLiteral("forget"));
     return request;
+}
+
+void ApplyZoom(const LaunchOptions &options)
+{
+    if (options.zoom)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*options.zoom));
 }
 
 QStringList ArgumentList(int argc, char *argv[])

@@ -11,7 +11,13 @@ struct LaunchOptions
 {
     QString questionsFolder; // --questions DIR, empty when not given
     bool forget = false; // --forget
+    std::optional<double> zoom; // --zoom FACTOR, from MinimumZoom to MaximumZoom
 };
+
+// The range of --zoom: from the game's own size to four times it, at which
+// the 640 x 480 board still fits on a 4K screen.
+inline constexpr double MinimumZoom = 1.0;
+inline constexpr double MaximumZoom = 4.0;
 
 // The command line read, or the exit status of a run that ends right here
 // (--help and --version print their text; a bad command line prints why).
@@ -25,6 +31,11 @@ struct LaunchRequest
 // window opens. Prints help, the version and errors itself; a command line
 // that cannot be followed ends with exit status 2.
 LaunchRequest ReadCommandLine(const QStringList &arguments);
+
+// Scales the whole game by `zoom` through Qt's scale factor; must come
+// before the application object exists. Without a zoom the environment is
+// left alone, so a QT_SCALE_FACTOR set by the player still works.
+void ApplyZoom(const LaunchOptions &options);
 
 // The arguments as the program received them, decoded the way Qt decodes
 // file names, for reading before the application object exists.

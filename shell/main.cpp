@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     if (request.options.forget)
         return forgetAskedQuestions();
 
+    ApplyZoom(request.options);
     TApplication app(argc, argv);
     InstallFontSubstitutes();
 

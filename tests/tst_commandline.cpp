@@ -43,7 +43,7 @@ void CommandLineTest::answersWithoutAWindow_data()
 
     QTest::newRow("--help") << QStringList{"--help"} << 0
                             << "^Usage: askwright \\[options\\]\n(.|\n)*--questions <folder>(.|\n)*--forget(.|\n)*"
-                               "--version"
+                               "--zoom <factor>(.|\n)*--version"
                             << "^$";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "^Askwright 1\\.1\n$" << "^$";
     QTest::newRow("missing question folder")
@@ -55,6 +55,8 @@ void CommandLineTest::answersWithoutAWindow_data()
                                                         << "^askwright: Missing value after '--questions'";
     QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 2 << "^$"
                                     << "^askwright: Unknown option 'fullscreen'\\.\nTry 'askwright --help'\\.\n$";
+    QTest::newRow("zoom out of range") << QStringList{"--zoom", "5"} << 2 << "^$"
+                                       << "^askwright: --zoom: '5' is not a factor from 1 to 4\\.\n$";
     QTest::newRow("stray argument") << QStringList{"History.db"} << 2 << "^$"
                                     << "^askwright: unexpected argument 'History\\.db'";
 }
