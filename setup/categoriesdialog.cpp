@@ -24,7 +24,11 @@
 namespace {
 constexpr int CategoriesHelpContext = 12;
 constexpr int RequiredCategories = 5;
-constexpr std::array<int, 7> CheckBoxTops = {16, 38, 59, 81, 102, 124, 145};
+// The first box starts below the group's frame line, which the style draws
+// under the title; the boxes are as wide as the group's inside allows, for
+// "Arts & Literature".
+constexpr std::array<int, 7> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
+constexpr int CheckBoxWidth = 104;
 
 QString displayed(QString caption)
 {
@@ -98,7 +102,7 @@ void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
     for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
         auto *box = new QCheckBox(captions.at(index), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
-        box->setGeometry(13, CheckBoxTops.at(index), 97, 17);
+        box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
         SetHelpContext(box, CategoriesHelpContext);
         connect(box, &QCheckBox::toggled, this, &TfrmCategories::CheckBoxClick);
