@@ -50,7 +50,7 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     icon->setPixmap(QPixmap(ImagePath(QStringLiteral("askwright-32.png"))));
     auto *name = new QLabel(ProgramTitle(), panel);
     name->setObjectName(QStringLiteral("ProductName"));
-    name->setGeometry(64, 13, 145, 23);
+    name->setGeometry(64, 13, 145, 25); // the whole line height of the large serif: the "g" keeps its tail
     name->setFont(SerifFont(21));
     auto *line = new QFrame(panel);
     line->setObjectName(QStringLiteral("Bevel1"));
@@ -60,7 +60,8 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
 
     m_banner = new TBanner(panel);
     m_banner->setObjectName(QStringLiteral("Banner1"));
-    m_banner->setGeometry(26, 50, 179, 101);
+    // Wide enough for the longest credit line, and centred in the panel.
+    m_banner->setGeometry(22, 50, 187, 101);
     m_banner->setLines(creditLines());
     // The credits' longest lines are wider than the banner in a normal sans
     // serif; the narrow cut of the same family keeps them whole.

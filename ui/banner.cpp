@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QtMath>
 
 TBanner::TBanner(QWidget *parent)
     : QWidget(parent)
@@ -70,11 +71,13 @@ void TBanner::paintEvent(QPaintEvent *)
     // Scrolling or stopped, the credits keep their colours.
     painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Button));
     painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
-    const QFontMetrics metrics = fontMetrics();
+    // Advances are fractional: the block is as wide as the widest line
+    // rounded up, or drawText would cut that line's last sliver.
+    const QFontMetricsF metrics(font());
     int blockWidth = 0;
     for (const QString &line : m_lines)
-        blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line));
-    const int pitch = metrics.height();
+        blockWidth = std::max(blockWidth, qCeil(metrics.horizontalAdvance(line)));
+    const int pitch = fontMetrics().height();
     for (int index = 0; index < m_lines.size(); ++index) {
         const QRect lineRect(0, m_blockTop + index * pitch, blockWidth, pitch);
         if (lineRect.intersects(rect()))
