@@ -2,6 +2,7 @@
 #include "statsform.h"
 
 #include "bevelpanel.h"
+#include "fittedlabel.h"
 #include "gamesession.h"
 #include "help.h"
 #include "look.h"
@@ -16,10 +17,18 @@
 namespace {
 constexpr int StatsHelpContext = 18;
 constexpr std::array<int, 4> RowTops = {33, 54, 76, 97};
+// The column headers start below the group's frame line, which the style
+// draws under the title; the rows keep their places.
+constexpr int HeaderTop = 21;
+// A name may run up to half an em before the widest share, "100", begins;
+// a longer one is cut there.
+constexpr int NameWidth = 96;
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, const QFont &font)
+template <typename Label = QLabel>
+Label *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(parent);
+    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
@@ -66,13 +75,13 @@ void TfrmStats::buildRows(QGroupBox *group)
 {
     QFont header = SerifFont(11, true);
     header.setUnderline(true);
-    addLabel(group, QStringLiteral("lblCorrectPercentage"), tr("% Correct"), {95, 13, 53, 13}, header);
-    addLabel(group, QStringLiteral("lblScore"), tr("Score"), {178, 13, 29, 13}, header);
+    addLabel(group, QStringLiteral("lblCorrectPercentage"), tr("% Correct"), {95, HeaderTop, 53, 13}, header);
+    addLabel(group, QStringLiteral("lblScore"), tr("Score"), {178, HeaderTop, 29, 13}, header);
     for (int player = 1; player <= MaxPlayers; ++player) {
         const int top = RowTops.at(player - 1);
         Row &row = m_rows.at(player - 1);
-        row.name = addLabel(group, QStringLiteral("lblPlayer%1").arg(player), PlayerLabel(player),
-                            {10, top, 46, 15}, group->font());
+        row.name = addLabel<TFittedLabel>(group, QStringLiteral("lblPlayer%1").arg(player), PlayerLabel(player),
+                                          {10, top, NameWidth, 15}, group->font());
         row.correct = addLabel(group, QStringLiteral("lblCorrect%1").arg(player), QStringLiteral("0"),
                                {108, top, 30, 15}, SerifFont(13));
         row.score = addLabel(group, QStringLiteral("lblScore%1").arg(player), QStringLiteral("0"), {180, top, 30, 15},
@@ -98,7 +107,6 @@ void TfrmStats::FillGameStatistics(const GameSession &session)
         const bool plays = player <= session.PlayerCount;
         if (plays) {
             row.name->setText(session.PlayerName[player]);
-            row.name->adjustSize();
             row.score->setText(ScoreText(session.Score[player]));
             row.correct->setText(PercentageText(session.CorrectCount[player], session.AnsweredCount[player]));
         }
