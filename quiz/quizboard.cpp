@@ -5,6 +5,7 @@
 #include "bevelpanel.h"
 #include "categories.h"
 #include "errorreport.h"
+#include "fittedlabel.h"
 #include "gamesession.h"
 #include "gametypedialog.h"
 #include "help.h"
@@ -157,10 +158,19 @@ void TfrmQuiz::buildScores()
     m_frmScores->setFont(SansFont(11, true));
     SetHint(m_frmScores, tr("Displays player(s) scores"));
     SetHelpContext(m_frmScores, ScoresHelpContext);
+    // Names are the players' own, of any width: each is cut to fit its place,
+    // with the whole name as its tool tip.
+    const auto addNameLabel = [](QWidget *parent, const QString &objectName, const QRect &geometry, const QFont &font) {
+        auto *label = new TFittedLabel(parent);
+        label->setObjectName(objectName);
+        label->setGeometry(geometry);
+        label->setFont(font);
+        return label;
+    };
     for (int player = 1; player <= MaxPlayers; ++player) {
         const int top = ScoreRowTops.at(player - 1);
-        QLabel *name = addLabel(m_frmScores, QStringLiteral("lblPlayer%1").arg(player), {18, top, 46, 15},
-                                SerifFont(13, true));
+        QLabel *name = addNameLabel(m_frmScores, QStringLiteral("lblPlayer%1").arg(player), {18, top, 46, 15},
+                                    SerifFont(13, true));
         QLabel *score = addLabel(m_frmScores, QStringLiteral("Player%1Score").arg(player), {105, top, 7, 15},
                                  SerifFont(13, true));
         name->setVisible(player == 1);
@@ -174,7 +184,7 @@ void TfrmQuiz::buildScores()
     current->setGeometry(13, 11, 154, 43);
     current->setFont(SansFont(11, true));
     SetHint(current, tr("Displays current player in game | Displays current player in game"));
-    m_lblCurrentPlayer = addLabel(current, QStringLiteral("lblCurrentPlayer"), {9, 18, 137, 17}, SerifFont(15));
+    m_lblCurrentPlayer = addNameLabel(current, QStringLiteral("lblCurrentPlayer"), {9, 18, 137, 17}, SerifFont(15));
     m_lblCurrentPlayer->setAlignment(Qt::AlignCenter);
     showPlayers();
 }
@@ -249,14 +259,20 @@ void TfrmQuiz::setStatus(const QString &text)
 
 void TfrmQuiz::showPlayers()
 {
+    // Scores stand right-aligned against the group's inner edge, so a name
+    // has its row up to its score, less a gap that keeps the two from
+    // reading as one.
+    constexpr int ScoresRight = 130;
+    constexpr int NameGap = 7;
     const GameSession &session = m_context.session;
     for (int player = 1; player <= MaxPlayers; ++player) {
         QLabel *name = m_playerLabels.at(player - 1);
         QLabel *score = m_scoreLabels.at(player - 1);
-        name->setText(session.PlayerName[player]);
-        name->adjustSize();
         score->setText(ScoreText(session.Score[player]));
         score->adjustSize();
+        score->move(ScoresRight - score->width(), score->y());
+        name->resize(score->x() - NameGap - name->x(), name->height());
+        name->setText(session.PlayerName[player]);
     }
     m_lblCurrentPlayer->setText(session.PlayerName[session.CurrentPlayer]);
 }
