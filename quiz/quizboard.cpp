@@ -423,6 +423,7 @@ void TfrmQuiz::judgeAnswer(const QString &chosen)
 {
     const bool correct = IsCorrectAnswer(chosen, m_correctAnswer);
     const int player = m_context.session.CurrentPlayer;
+    clearAnswerSign(); // the last answer's sign gives way to this one's
     if (correct) {
         m_context.media.PlayCue(Cue::Correct);
     } else {
@@ -483,6 +484,8 @@ void TfrmQuiz::clearQuestion()
     m_dbText1->clear();
     m_radioGrpAnswers->setEnabled(false);
     m_radioGrpAnswers->setItems(blankAnswers());
+    for (int entry = 0; entry < m_radioGrpAnswers->count(); ++entry)
+        m_radioGrpAnswers->button(entry)->setAccessibleName(tr("Answer %1").arg(entry + 1));
 }
 
 void TfrmQuiz::clearForNextQuestion()

@@ -25,6 +25,14 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
 
 void TRadioGroup::setItems(const QStringList &items)
 {
+    // The same number of items keeps the buttons, and with them their place
+    // in the window's Tab order.
+    if (items.size() == count()) {
+        setItemIndex(-1);
+        for (int index = 0; index < count(); ++index)
+            setItemText(index, items.at(index));
+        return;
+    }
     while (count() > 0)
         removeItem(count() - 1);
     for (const QString &item : items)
