@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -74,9 +76,29 @@ Qt::WindowFlags FixedDialogFlags()
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
+bool WantsDoubleSizePictures(qreal devicePixelRatio)
+{
+    // Below 2 the normal picture, scaled up, looks no worse than the double
+    // one scaled down without smoothing (as the panels draw their pictures).
+    return devicePixelRatio >= 2;
+}
+
+QString DoubleSizeName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return fileName + QStringLiteral("@2x");
+    return fileName.chopped(suffix.size() + 1) + QStringLiteral("@2x.") + suffix;
+}
+
 QString ImagePath(const QString &name)
 {
-    return QStringLiteral(":/images/") + name;
+    const QString path = QStringLiteral(":/images/") + name;
+    // Qt's own lookup of "@2x" files (qt_findAtNxFile) is not public API.
+    if (!qGuiApp || !WantsDoubleSizePictures(qGuiApp->devicePixelRatio()))
+        return path;
+    const QString doubleSize = DoubleSizeName(path);
+    return QFileInfo::exists(doubleSize) ? doubleSize : path;
 }
 
 QString EscapeMnemonics(QString text)

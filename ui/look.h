@@ -37,8 +37,18 @@ void SetHint(QAction *action, const QString &hint);
 // buttons: the game's set-up dialogs can only be left through their buttons.
 Qt::WindowFlags FixedDialogFlags();
 
-// A picture compiled into the game, e.g. ImagePath("board-tile.png").
+// A picture compiled into the game, e.g. ImagePath("board-tile.png"). On a
+// screen (or zoom) of twice the pixel density or more, its twice-as-large
+// drawing "board-tile@2x.png" when there is one: QImage, QPixmap and QIcon
+// read the device pixel ratio 2 from that name, so it shows at the same
+// size, only sharper.
 QString ImagePath(const QString &name);
+
+// Whether pictures drawn at twice their size serve this device pixel ratio.
+bool WantsDoubleSizePictures(qreal devicePixelRatio);
+// The name of a picture's twice-as-large drawing: "History.bmp" gives
+// "History@2x.bmp", the name Qt looks for beside a picture.
+QString DoubleSizeName(const QString &fileName);
 
 // Text from players or tables shown on a button, whose "&" would otherwise
 // mark an accelerator letter.

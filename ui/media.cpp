@@ -2,6 +2,7 @@
 #include "media.h"
 
 #include "folderfiles.h"
+#include "look.h"
 #include "messagebox.h"
 #include "wallpaper.h"
 
@@ -82,8 +83,29 @@ void Media::PlayCue(Cue cue)
 void Media::LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, int helpContext)
 {
     const QString path = FindFileIgnoringCase(m_folder, fileName);
-    if (path.isEmpty() || !panel->loadBitmapFile(path))
+    if (path.isEmpty() || !panel->loadBitmapFile(path)) {
         m_warn(warning, helpContext);
+        return;
+    }
+    if (WantsDoubleSizePictures(panel->devicePixelRatio()))
+        loadDoubleSizePicture(panel, fileName);
+}
+
+void Media::loadDoubleSizePicture(TWallpaper *panel, const QString &fileName)
+{
+    const QImage normal = panel->wallpaper();
+    const QString path = FindFileIgnoringCase(m_folder, DoubleSizeName(fileName));
+    if (path.isEmpty() || !panel->loadBitmapFile(path))
+        return; // the panel keeps the normal picture
+    QImage sharper = panel->wallpaper();
+    // A double that does not match (say, left over from a picture the
+    // player replaced) would show something else, or at another size.
+    if (sharper.size() != normal.size() * 2) {
+        panel->setWallpaper(normal);
+        return;
+    }
+    sharper.setDevicePixelRatio(2);
+    panel->setWallpaper(sharper);
 }
 
 void Media::showWarningBox(const QString &text, int helpContext)

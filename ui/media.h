@@ -54,13 +54,19 @@ public:
     void PlayCue(Cue cue);
 
     // Loads a bitmap file into a wallpaper panel; when it cannot, the panel
-    // keeps its picture and `warning` is shown.
+    // keeps its picture and `warning` is shown. When the panel is shown at
+    // twice the pixel density or more (zoomed), the file's twice-as-large
+    // drawing beside it ("Leaves@2x.bmp") is shown instead, if it is there
+    // and readable and exactly twice the size; otherwise, without a word,
+    // the normal one.
     void LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, int helpContext);
 
     static QString fileOf(Cue cue);
     static void showWarningBox(const QString &text, int helpContext);
 
 private:
+    void loadDoubleSizePicture(TWallpaper *panel, const QString &fileName);
+
     QDir m_folder;
     CuePlayer &m_player;
     Warn m_warn;

@@ -5,7 +5,9 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace {
@@ -32,6 +34,55 @@ BoxStyle styleOf(MessageKind kind)
     return {};
 }
 
+// The game's own message-box icons (from ui/images, each also drawn at
+// twice its size) in place of the style's, which come at one size only and
+// turn blurred when the game is zoomed. Set on each box, a proxy of the
+// application's style leaves QMessageBox its own handling of icons, so the
+// box still tells its kind (icon()) and lays out as before.
+class MessageIconStyle : public QProxyStyle
+{
+public:
+    MessageIconStyle()
+        : QProxyStyle(QApplication::style()->name())
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QString picture = pictureOf(icon);
+        if (picture.isEmpty())
+            return QProxyStyle::standardIcon(icon, option, widget);
+        return QIcon(ImagePath(picture));
+    }
+
+    // The icons' own size; a larger one would be blown up from them.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_MessageBoxIconSize)
+            return IconSize;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int IconSize = 32;
+
+    static QString pictureOf(StandardPixmap icon)
+    {
+        switch (icon) {
+        case SP_MessageBoxWarning:
+            return QStringLiteral("message-warning.png");
+        case SP_MessageBoxInformation:
+            return QStringLiteral("message-information.png");
+        case SP_MessageBoxQuestion:
+            return QStringLiteral("message-question.png");
+        case SP_MessageBoxCritical:
+            return QStringLiteral("message-error.png");
+        default:
+            return {};
+        }
+    }
+};
+
 } // namespace
 
 bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget *parent)
@@ -39,8 +90,11 @@ bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget
     const BoxStyle style = styleOf(kind);
     if (!parent)
         parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QMessageBox box(style.icon, style.caption, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::NoButton, parent);
+    MessageIconStyle icons; // outlives the box
+    QMessageBox box(QMessageBox::NoIcon, style.caption,
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton, parent);
+    box.setStyle(&icons);
+    box.setIcon(style.icon);
     box.setTextFormat(Qt::PlainText);
     SetHelpContext(&box, helpContext);
     QPushButton *accept = nullptr;

@@ -79,12 +79,14 @@ void TWallpaper::paintEvent(QPaintEvent *)
         return;
     painter.save();
     painter.setClipRect(inner, Qt::IntersectClip);
-    const int lastColumn = (width() - 2 * inset) / m_picture.width();
-    const int lastRow = (height() - 2 * inset) / m_picture.height();
+    // In logical pixels: a picture drawn at twice its size (device pixel
+    // ratio 2) covers as much of the panel as its normal one.
+    const QSize tile = m_picture.deviceIndependentSize().toSize().expandedTo(QSize(1, 1));
+    const int lastColumn = (width() - 2 * inset) / tile.width();
+    const int lastRow = (height() - 2 * inset) / tile.height();
     for (int column = 0; column <= lastColumn; ++column) {
         for (int row = 0; row <= lastRow; ++row)
-            painter.drawImage(inner.left() + column * m_picture.width(), inner.top() + row * m_picture.height(),
-                              m_picture);
+            painter.drawImage(inner.left() + column * tile.width(), inner.top() + row * tile.height(), m_picture);
     }
     painter.restore();
 }
