@@ -81,13 +81,15 @@ poll() {
   done
 }
 
-# A private X server without a window manager, as DISPLAY. It must not reset
-# when its last client leaves: the test's own short-lived clients (xdotool,
-# import, the sound tools) come and go while the game connects, and a
-# connection that meets a reset is refused.
+# start_xvfb [WIDTHxHEIGHT]: a private X server without a window manager, as
+# DISPLAY, with a screen of 1024x768 unless told. It must not reset when its
+# last client leaves: the test's own short-lived clients (xdotool, import,
+# the sound tools) come and go while the game connects, and a connection
+# that meets a reset is refused.
+# shellcheck disable=SC2120 # the screen size is optional
 start_xvfb() {
   exec {display_fd}>"$work/display"
-  Xvfb -displayfd "$display_fd" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   track $!
   exec {display_fd}>&-
   poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -95,10 +97,17 @@ start_xvfb() {
   export DISPLAY=$own_display
 }
 
-# start_game [VAR=VALUE...]: the real game in the copied folder, which is its
-# working folder, on the X server; its output goes to $work/game.log.
+# start_game [VAR=VALUE...] [-- ARGUMENT...]: the real game in the copied
+# folder, which is its working folder, on the X server, with those settings
+# and command line; its output goes to $work/game.log.
 start_game() {
-  (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$@" ./askwright >"$work/game.log" 2>&1) &
+  local settings=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    settings+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "${settings[@]}" ./askwright "$@" >"$work/game.log" 2>&1) &
   game_pid=$!
   track "$game_pid"
 }
