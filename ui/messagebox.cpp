@@ -55,7 +55,8 @@ public:
         return QIcon(ImagePath(picture));
     }
 
-    // The icons' own size; a larger one would be blown up from them.
+    // The size the icons are drawn at: the box then takes the picture of
+    // twice the size, unscaled, when zoomed.
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_MessageBoxIconSize)
