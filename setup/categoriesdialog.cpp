@@ -76,6 +76,14 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     m_checkBoxes.front()->setFocus();
 }
 
+// Every game's set-up starts at the first category, wherever the last
+// game's left the focus (OK, most likely).
+void TfrmCategories::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_checkBoxes.front()->setFocus();
+}
+
 void TfrmCategories::buildBackground(QWidget *wallpaper)
 {
     AddBevelPanel(wallpaper, {6, 7, 134, 189});

@@ -35,6 +35,7 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildBackground(QWidget *wallpaper);
