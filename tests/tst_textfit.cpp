@@ -297,23 +297,22 @@ void TextFitTest::setupDialogs()
 {
     QStringList log;
     const QList<ModalDriver::Step> steps = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
-    QPointer<QWidget> categories;
     m_driver->then([this, &steps](QWidget *dialog) {
         check(dialog); // single player
         dialog->findChild<QWidget *>("radioGrpType")->findChildren<QRadioButton *>().at(1)->click();
         check(dialog); // the numbers of players
         steps.at(0)(dialog);
     });
-    m_driver->then([this, &categories](QWidget *dialog) {
-        categories = dialog;
+    m_driver->then([this](QWidget *dialog) {
         check(dialog);
         Click(dialog, "btnOK"); // nothing ticked
     });
-    m_driver->then([this, &steps, &categories](QWidget *box) {
+    m_driver->then([this](QWidget *box) {
         check(box);
         ClickBoxButton(box, "OK");
-        Later([&steps, &categories] { steps.at(1)(categories); });
     });
+    // Once the box has gone, the category dialog is in front again.
+    m_driver->then([&steps](QWidget *dialog) { steps.at(1)(dialog); });
     m_driver->then([this, &steps](QWidget *dialog) {
         dialog->findChild<QLineEdit *>("edtPlayerName")->setText(LongNames.first());
         check(dialog);
@@ -466,16 +465,10 @@ void TextFitTest::warnings()
         QStringList log;
         const QList<ModalDriver::Step> asks5 = SetupSteps(Setup(4, LongestCategories, "5", LongNames), &log);
         const QList<ModalDriver::Step> asks2 = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
-        QPointer<QWidget> categories;
-        m_driver->then(asks5.at(0)).then([&](QWidget *dialog) {
-            categories = dialog;
-            asks5.at(1)(dialog);
-        });
-        m_driver->then([&](QWidget *box) {
-            warning(box);
-            Later([&] { asks2.at(1)(categories); });
-        });
-        m_driver->then(asks2.at(2));
+        m_driver->then(asks5.at(0)).then(asks5.at(1));
+        m_driver->then(warning);
+        // Once the box has gone, the category dialog is in front again.
+        m_driver->then(asks2.at(1)).then(asks2.at(2));
         QVERIFY(m_game->start());
         break;
     }

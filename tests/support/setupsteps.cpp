@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -44,11 +45,19 @@ QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log)
     });
     steps.append([setup, log](QWidget *dialog) {
         log->append(dialog->objectName());
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
-        auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
+        QPointer<QLineEdit> edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+        QPointer<QAbstractButton> ok = dialog->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
+        if (!edit || !ok) {
+            // A step that met another window than it was armed for: the log
+            // shows it, and the test fails on the log instead of crashing.
+            log->append(QStringLiteral("no name field in %1").arg(dialog->objectName()));
+            return;
+        }
         const QStringList names = setup.names;
         Later([edit, ok, names] {
             for (const QString &name : names) {
+                if (!edit || !ok)
+                    return;
                 edit->setText(name);
                 ok->click();
             }
