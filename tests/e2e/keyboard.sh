@@ -22,8 +22,6 @@ case=$1 game_dir=$2 artifacts=$3
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-player_label=94x16+21+28     # lblPlayer in the name dialog
-question_line=330x20+230+188 # first line of DBText1 on the board
 rounds=10                    # five categories of 2 questions
 
 keys() {
@@ -64,10 +62,6 @@ choose_categories_by_keys() {
   wait_window_gone "Categories and Questions"
 }
 
-label_changed() {
-  [ "$(signature "$1" "$player_label")" != "$2" ]
-}
-
 # enter_names NAME...: one name after the other; the dialog must ask for
 # exactly as many names as are given.
 enter_names() {
@@ -86,24 +80,10 @@ enter_names() {
   wait_window_gone "Player Name Entry" || fail "the name dialog asked for more than $count names"
 }
 
-question_blank=""
-question_shown() {
-  [ "$(signature "$main" "$question_line")" != "$question_blank" ]
-}
-question_cleared() {
-  [ "$(signature "$main" "$question_line")" = "$question_blank" ]
-}
-question_done() {
-  window_shown "Game Statistics" || question_cleared
-}
-answer_judged() {
-  window_shown "Information" || question_done
-}
-
 board_ready() {
   main=$(wait_window "Askwright v1.1")
   hand_keyboard_to "$main"
-  question_blank=$(signature "$main" "$question_line")
+  remember_blank_question
 }
 
 play_by_keys() {

@@ -219,3 +219,48 @@ check_picture() {
   awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "$name is nearly uniform (deviation $deviation)"
   echo "$name: ${width}x${height}, $colours colours, deviation $deviation"
 }
+
+# The board and the name dialog, watched as a person watches them: parts of
+# a window whose pixels change when a question or a prompt does.
+player_label=94x16+21+28     # lblPlayer in the name dialog
+question_line=330x20+230+188 # the first line of DBText1 on the board
+
+# The name dialog's "Player N" label no longer shows what it showed.
+label_changed() {
+  [ "$(signature "$1" "$player_label")" != "$2" ]
+}
+
+# The main window `main`, with `question_blank` taken while no question is
+# shown (remember_blank_question).
+question_blank=""
+remember_blank_question() {
+  question_blank=$(signature "$main" "$question_line")
+}
+question_shown() {
+  [ "$(signature "$main" "$question_line")" != "$question_blank" ]
+}
+question_cleared() {
+  [ "$(signature "$main" "$question_line")" = "$question_blank" ]
+}
+# The board is ready for the next question, or the game has ended (the
+# statistics window then covers the question).
+question_done() {
+  window_shown "Game Statistics" || question_cleared
+}
+# After Continue: the question is judged when either the wrong-answer box
+# shows or the board is done with the question (a right answer).
+answer_judged() {
+  window_shown "Information" || question_done
+}
+
+# picture_shown WINDOW GEOMETRY PICTURE LIMIT: whether the part of the
+# window at GEOMETRY shows PICTURE (a file, with an ImageMagick crop), found
+# by a sub-image search whose root mean square error stays below LIMIT.
+# Prints compare's figures.
+picture_shown() {
+  local result
+  import -window "$1" -crop "$2" +repage "$work/picture-area.png"
+  result=$(compare -metric RMSE -subimage-search "$work/picture-area.png" "$3" null: 2>&1 || true)
+  echo "$result"
+  awk -v r="$result" -v limit="$4" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < limit) }'
+}

@@ -39,12 +39,10 @@ category_box_x=33           # CheckBox1..7 ticks
 category_box_y=(37 59 80 102 123 145 166)
 questions_field=(300 31)    # spnEditQuesPerCat
 categories_ok=(251 175)     # btnOK
-player_label=94x16+21+28    # lblPlayer
 # On the board, whose controls lie 53 pixels lower in the main window than
 # in the board (below the menu bar and the speed bar):
 answer_first=(240 279)      # RadioGrpAnswers' first item
 continue_button=(484 387)   # BitBtn1
-question_line=330x20+230+188 # first line of DBText1
 picture_area=152x98+432+58   # around Wallpaper1, the category picture
 idle_spot=(620 445)         # bare wallpaper: no control, no tooltip
 rounds=10                   # five categories of 2 questions
@@ -65,10 +63,6 @@ press_return_in() {
   wait_window_gone "$1"
 }
 
-# The name dialog's "Player N" label no longer shows what it showed.
-label_changed() {
-  [ "$(signature "$1" "$player_label")" != "$2" ]
-}
 
 # Five categories, the given number of questions each, then OK.
 choose_categories() {
@@ -91,23 +85,6 @@ focus_main() {
   wait_focus "$main"
 }
 
-question_blank=""
-question_shown() {
-  [ "$(signature "$main" "$question_line")" != "$question_blank" ]
-}
-question_cleared() {
-  [ "$(signature "$main" "$question_line")" = "$question_blank" ]
-}
-# The board is ready for the next question, or the game has ended (the
-# statistics window then covers the question).
-question_done() {
-  window_shown "Game Statistics" || question_cleared
-}
-# After Continue: the question is judged when either the wrong-answer box
-# shows or the board is done with the question (a right answer).
-answer_judged() {
-  window_shown "Information" || question_done
-}
 
 play_one_question() {
   local round=$1 left=$2
@@ -153,7 +130,7 @@ play_game() {
   xdotool mousemove --window "$main" "${idle_spot[@]}"
   file=$(shoot "$main" board-start)
   check_picture "$file" 640 480
-  question_blank=$(signature "$main" "$question_line")
+  remember_blank_question
 
   wrong_answers=0
   for ((round = 1; round <= rounds; round++)); do
@@ -179,10 +156,7 @@ play_game() {
 # The picture panel shows the end-of-game picture (its visible 132x78 part).
 check_end_picture() {
   local result
-  import -window "$main" -crop "$picture_area" +repage "$work/picture-area.png"
-  result=$(compare -metric RMSE -subimage-search "$work/picture-area.png" \
-    "$work/game/success.bmp[132x78+0+0]" null: 2>&1 || true)
-  awk -v r="$result" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < 0.1) }' ||
+  result=$(picture_shown "$main" "$picture_area" "$work/game/success.bmp[132x78+0+0]" 0.1) ||
     fail "the board does not show the end-of-game picture (compare: $result)"
   echo "end-of-game picture found: $result"
 }
@@ -261,7 +235,7 @@ own_questions() {
 
   main=$(wait_window "Askwright v1.1")
   xdotool mousemove --window "$main" "${idle_spot[@]}"
-  question_blank=$(signature "$main" "$question_line")
+  remember_blank_question
   # History is the fourth of five rows, 18 pixels each from y=189.
   xdotool mousemove --window "$main" 40 $((189 + 3 * 18 + 9)) click 1 mousemove --window "$main" "${idle_spot[@]}"
   poll 10 question_shown || fail "no question after choosing History"

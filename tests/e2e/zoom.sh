@@ -76,10 +76,8 @@ set_up_game() {
 # pixel: its part inside the panel's two-pixel bevel, 130 x 76 of 134 x 80.
 check_zoomed_picture() {
   local result
-  import -window "$main" -crop "$(zoomed_area "${picture_area[@]}")" +repage "$work/picture-area.png"
-  result=$(compare -metric RMSE -subimage-search "$work/picture-area.png" \
-    "$work/game/ArtsLiterature@2x.bmp[$((130 * zoom))x$((76 * zoom))+0+0]" null: 2>&1 || true)
-  awk -v r="$result" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < 0.01) }' ||
+  result=$(picture_shown "$main" "$(zoomed_area "${picture_area[@]}")" \
+    "$work/game/ArtsLiterature@2x.bmp[$((130 * zoom))x$((76 * zoom))+0+0]" 0.01) ||
     fail "the zoomed board does not show ArtsLiterature@2x.bmp (compare: $result)"
   echo "twice-as-large category picture found: $result"
 }
