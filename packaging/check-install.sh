@@ -5,6 +5,9 @@
 set -euo pipefail
 check=$1 build=$2 source=$3
 work=$(mktemp -d)
+# The player's own folders are the check's: nothing of the machine's user
+# comes in, and nothing is left behind.
+export XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
