@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question tool's check of tables and sources: each fault it finds,
+// where it reports them, its warnings and the allow-list that quiets them.
+#include "checks.h"
+#include "filecheck.h"
+#include "fixtures.h"
+#include "questiontool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString letters(int length)
+{
+    return QString(length, QLatin1Char('x'));
+}
+
+const QString LooksTheSame = QStringLiteral("to players: they differ only in letter case or surrounding spaces");
+const QString CountedCorrect = QStringLiteral("so the game would count it as correct");
+
+} // namespace
+
+class TestQuestionToolCheck : public QuestionToolTest
+{
+    Q_OBJECT
+
+public:
+    TestQuestionToolCheck() : QuestionToolTest(QStringLiteral(ASKWRIGHT_QUESTIONS_TOOL)) {}
+
+private Q_SLOTS:
+    void init();
+
+    void checkFindsEachFault_data();
+    void checkFindsEachFault();
+    void checkReportsEveryFaultOfBrokenSource();
+    void checkReportsEveryFaultOfBrokenTable();
+    void checkReportsUnreadableFiles();
+    void checkWarns_data();
+    void checkWarns();
+    void allowListKeepsRecordsQuiet();
+};
+
+void TestQuestionToolCheck::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestQuestionToolCheck::checkFindsEachFault_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("field"); // of record 5; -1 leaves the records as they are
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("problems");
+    const QString at = QStringLiteral("t.db: record 5: ");
+    QTest::newRow("all well") << 35 << -1 << QString() << QStringList();
+    QTest::newRow("too few records")
+        << 34 << -1 << QString()
+        << QStringList{"t.db: too few records (34); a game can ask up to 35 questions of a category, so at least "
+                       "35 are needed"};
+    QTest::newRow("empty question") << 35 << 0 << "" << QStringList{at + "the question is empty"};
+    QTest::newRow("blank answer") << 35 << 1 << "   " << QStringList{at + "the correct answer is empty"};
+    QTest::newRow("empty wrong answer") << 35 << 4 << "" << QStringList{at + "wrong answer 3 is empty"};
+    QTest::newRow("wrong answer is the correct one")
+        << 35 << 3 << "Right 5"
+        << QStringList{at + "wrong answer 2 is the same as the correct answer, " + CountedCorrect};
+    QTest::newRow("wrong answer looks like the correct one")
+        << 35 << 2 << " right 5"
+        << QStringList{at + "wrong answer 1 looks the same as the correct answer " + LooksTheSame};
+    QTest::newRow("wrong answers the same") << 35 << 4 << "Wrong A 5"
+                                            << QStringList{at + "wrong answer 3 is the same as wrong answer 1"};
+    QTest::newRow("wrong answers look the same")
+        << 35 << 3 << "WRONG A 5 "
+        << QStringList{at + "wrong answer 2 looks the same as wrong answer 1 " + LooksTheSame};
+    QTest::newRow("different inside is different") << 35 << 3 << "Wrong  A 5" << QStringList();
+    QTest::newRow("question too long")
+        << 35 << 0 << letters(151)
+        << QStringList{at + "the question is 151 characters long; at most 150 fit on the board"};
+    QTest::newRow("question just fits") << 35 << 0 << letters(150) << QStringList();
+    QTest::newRow("answer too long")
+        << 35 << 1 << letters(51)
+        << QStringList{at + "the correct answer is 51 characters long; at most 50 fit on the board"};
+    QTest::newRow("wrong answer too long")
+        << 35 << 3 << letters(51)
+        << QStringList{at + "wrong answer 2 is 51 characters long; at most 50 fit on the board"};
+    QTest::newRow("answer just fits") << 35 << 2 << letters(50) << QStringList();
+    QTest::newRow("wide characters count once") << 35 << 1 << QString(QStringLiteral("\U0001F600")).repeated(50)
+                                                << QStringList();
+    QTest::newRow("question repeated")
+        << 35 << 0 << "  quiz QUESTION 2 " << QStringList{at + "the question repeats the one of record 2"};
+    QTest::newRow("similar question is no repeat") << 35 << 0 << "Quiz question 2?" << QStringList();
+}
+
+void TestQuestionToolCheck::checkFindsEachFault()
+{
+    QFETCH(int, count);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, problems);
+    QList<QuestionRecord> records = MarkedQuestions(count);
+    if (field >= 0)
+        SetQuestionField(records[4], field, text);
+    QStringList found;
+    for (const CheckProblem &problem : CheckRecords(records, RecordNumbering::TableRecords))
+        found.append(ProblemLine(QStringLiteral("t.db"), records, problem, RecordNumbering::TableRecords));
+    QCOMPARE(found, problems);
+}
+
+void TestQuestionToolCheck::checkReportsEveryFaultOfBrokenSource()
+{
+    const QString file = path(QStringLiteral("Broken.txt"));
+    writeFile(file, BrokenSource);
+    const FileCheck result = CheckQuestionFile(file);
+    QCOMPARE(result.recordCount, 6);
+    QCOMPARE(result.problems,
+             (QStringList{file + ": too few records (6); a game can ask up to 35 questions of a category, so at "
+                                 "least 35 are needed",
+                          file + ":4: wrong answer 1 is the same as the correct answer, " + CountedCorrect,
+                          file + ":12: wrong answer 3 looks the same as wrong answer 1 " + LooksTheSame,
+                          file + ":14: the question is empty",
+                          file + ":18: wrong answer 3 is the same as wrong answer 1",
+                          file + ":20: the question is 151 characters long; at most 150 fit on the board",
+                          file + ":21: the correct answer is 51 characters long; at most 50 fit on the board",
+                          file + ":30: wrong answer 2 looks the same as the correct answer " + LooksTheSame,
+                          file + ":33: the question repeats the one of line 2"}));
+}
+
+void TestQuestionToolCheck::checkReportsEveryFaultOfBrokenTable()
+{
+    // Rows 1..6 carry the faults; rowids 7..40 are sound questions.
+    const QString insert = QStringLiteral("INSERT INTO questions VALUES (%1)");
+    QStringList sql = {QStringLiteral("CREATE TABLE questions (Question, Answer, Wrong1, Wrong2, Wrong3)"),
+                       insert.arg("'Capital of Peru?', 'Lima', 'Lima', 'Quito', 'Cusco'"),
+                       insert.arg("'Largest desert?', 'Sahara', 'Gobi', NULL, 'Kalahari'"),
+                       insert.arg("'', 'Four', 'Three', 'Five', 'three '"),
+                       insert.arg(QStringLiteral("'%1', 'Yes', 'No', 'No', '%2'").arg(letters(160), letters(60))),
+                       insert.arg("'Red planet?', 'Mars', 'Venus', 'mars', 'Earth'"),
+                       insert.arg("'capital of peru? ', 'Lima', 'Bogota', 'Quito', 'La Paz'")};
+    for (const QuestionRecord &record : MarkedQuestions(29))
+        sql.append(insert.arg(QStringLiteral("'%1', '%2', '%3', '%4', '%5'")
+                                  .arg(record.question, record.answer, record.wrong[0], record.wrong[1],
+                                       record.wrong[2])));
+    const QString file = path(QStringLiteral("Broken.db"));
+    WriteSqlite(file, sql);
+    const FileCheck result = CheckQuestionFile(file);
+    QCOMPARE(result.recordCount, 35);
+    QCOMPARE(result.problems,
+             (QStringList{file + ": record 1: wrong answer 1 is the same as the correct answer, " + CountedCorrect,
+                          file + ": record 2: wrong answer 2 is empty",
+                          file + ": record 3: the question is empty",
+                          file + ": record 3: wrong answer 3 looks the same as wrong answer 1 " + LooksTheSame,
+                          file + ": record 4: the question is 160 characters long; at most 150 fit on the board",
+                          file + ": record 4: wrong answer 3 is 60 characters long; at most 50 fit on the board",
+                          file + ": record 4: wrong answer 2 is the same as wrong answer 1",
+                          file + ": record 5: wrong answer 2 looks the same as the correct answer " + LooksTheSame,
+                          file + ": record 6: the question repeats the one of record 1"}));
+}
+
+void TestQuestionToolCheck::checkReportsUnreadableFiles()
+{
+    WriteSqlite(path(QStringLiteral("Narrow.db")),
+                {QStringLiteral("CREATE TABLE questions (Question, Answer, Wrong1, Wrong2)")});
+    const FileCheck narrow = CheckQuestionFile(path(QStringLiteral("Narrow.db")));
+    QCOMPARE(narrow.problems.size(), 1);
+    QVERIFY2(narrow.problems.at(0).startsWith(path(QStringLiteral("Narrow.db")) + QStringLiteral(": "))
+                 && narrow.problems.at(0).contains(QStringLiteral("4 fields")),
+             qPrintable(narrow.problems.at(0)));
+
+    writeFile(path(QStringLiteral("Cut.txt")), "Q: Where?\nA: Here\nW: There\n\nQ: Next\n");
+    QCOMPARE(CheckQuestionFile(path(QStringLiteral("Cut.txt"))).problems,
+             QStringList{path(QStringLiteral("Cut.txt")) + QStringLiteral(":4: the record that starts on line 1 has 3 "
+                                                                          "of its 5 lines")});
+
+    const FileCheck missing = CheckQuestionFile(path(QStringLiteral("Missing.db")));
+    QCOMPARE(missing.problems.size(), 1);
+    QVERIFY(missing.problems.at(0).startsWith(path(QStringLiteral("Missing.db")) + QStringLiteral(": ")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("Missing.db"))));
+}
+
+void TestQuestionToolCheck::checkWarns_data()
+{
+    QTest::addColumn<QByteArray>("first"); // One.txt
+    QTest::addColumn<QByteArray>("second"); // Two.txt, checked after One.txt
+    QTest::addColumn<QStringList>("warnings"); // "@" stands for the test's folder
+    const QString giveaway = QStringLiteral("@/One.txt:2: warning: the question's word \"%1\" is in the correct answer "
+                                            "and in no wrong answer, which gives the answer away");
+    const QString repeat = QStringLiteral("warning: the question asks what the one of %1 asks (compared without "
+                                          "letter case, punctuation and small words)");
+    const QByteArray planet = sourceRecord("Which planet is known as the Red Planet?", "Mars", "Venus", "Jupiter",
+                                           "Mercury");
+    QTest::newRow("shared word") << NileRecord << QByteArray() << QStringList{giveaway.arg("Nile")};
+    QTest::newRow("word shared with a wrong answer too")
+        << sourceRecord("Which dam holds back Lake Nasser?", "Aswan Dam", "Hoover Dam", "Kariba Dam", "Itaipu Dam")
+        << QByteArray() << QStringList();
+    QTest::newRow("small words")
+        << sourceRecord("Which band sang of the yellow submarine?", "The Beatles", "Queen", "Oasis", "Blur")
+        << QByteArray() << QStringList();
+    QTest::newRow("simple endings are the same word")
+        << sourceRecord("Which boats raced for the first America's Cup?", "Racing schooners", "Rowing eights",
+                        "Steam launches", "Motor cruisers")
+        << QByteArray() << QStringList{giveaway.arg("raced")};
+    QTest::newRow("same word by its ending in a wrong answer")
+        << sourceRecord("Which boats raced for the first America's Cup?", "Racing schooners", "Rowing eights",
+                        "Racing dinghies", "Motor cruisers")
+        << QByteArray() << QStringList();
+    QTest::newRow("wrong answer part of the correct one")
+        << sourceRecord("What is the capital of India?", "New Delhi", "Delhi", "Mumbai", "Kolkata") << QByteArray()
+        << QStringList{"@/One.txt:3: warning: wrong answer 1 \"Delhi\" is part of the correct answer \"New Delhi\""};
+    QTest::newRow("wrong answer holds the correct one")
+        << sourceRecord("Which US state has Atlanta as its capital?", "Georgia", "Alabama", "Florida",
+                        "South Georgia")
+        << QByteArray()
+        << QStringList{"@/One.txt:5: warning: wrong answer 3 \"South Georgia\" holds the correct answer "
+                       "\"Georgia\" as a whole word"};
+    QTest::newRow("part of a word is no whole word")
+        << sourceRecord("Which country is Timbuktu in?", "Mali", "Somalia", "Niger", "Chad") << QByteArray()
+        << QStringList();
+    QTest::newRow("repeat in another file")
+        << planet << sourceRecord("which planet is KNOWN as the red planet", "Mars", "Venus", "Saturn", "Earth")
+        << QStringList{"@/Two.txt:1: " + repeat.arg("@/One.txt:1")};
+    QTest::newRow("repeat in other words of one file")
+        << planet + "\n" + sourceRecord("Which planet is known as the red planet!", "Mars", "Venus", "Saturn", "Earth")
+        << QByteArray() << QStringList{"@/One.txt:7: " + repeat.arg("@/One.txt:1")};
+    QTest::newRow("same text twice in one file is a problem, not a warning")
+        << planet + "\n" + planet << QByteArray() << QStringList();
+    QTest::newRow("questions that differ in a word")
+        << sourceRecord("In golf, what is one stroke under par called?", "Birdie", "Bogey", "Eagle", "Albatross")
+        << sourceRecord("In golf, what is one stroke over par called?", "Bogey", "Birdie", "Eagle", "Albatross")
+        << QStringList();
+}
+
+void TestQuestionToolCheck::checkWarns()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, warnings);
+    writeFile(path(QStringLiteral("One.txt")), first);
+    writeFile(path(QStringLiteral("Two.txt")), second);
+    const CheckResult result = CheckQuestionFiles(
+        {ReadQuestionFile(path(QStringLiteral("One.txt"))), ReadQuestionFile(path(QStringLiteral("Two.txt")))}, 1);
+    QCOMPARE(result.files.at(0).warnings + result.files.at(1).warnings,
+             warnings.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(result.allowed, 0);
+}
+
+void TestQuestionToolCheck::allowListKeepsRecordsQuiet()
+{
+    writeFile(path(QStringLiteral("Rivers.txt")),
+              NileRecord + "\n" + sourceRecord("What is the capital of India?", "New Delhi", "Delhi", "Mumbai", "Goa"));
+    writeFile(path(QStringLiteral("allowed-warnings.txt")),
+              "# kept on purpose\n"
+              "\n"
+              "  which river flows through   the Nile valley? | the valley is named after the river\n"
+              "What is the capital of India?\n");
+    const CheckResult result = CheckQuestionFiles({ReadQuestionFile(path(QStringLiteral("Rivers.txt")))}, 1);
+    QCOMPARE(result.files.at(0).warnings.size(), 1);
+    QVERIFY(result.files.at(0).warnings.at(0).contains(QStringLiteral("\"Delhi\" is part of")));
+    QCOMPARE(result.allowed, 1);
+    QCOMPARE(result.allowListProblems,
+             QStringList{path(QStringLiteral("allowed-warnings.txt"))
+                         + ":4: an entry is the question, \" | \" and the reason its warnings are allowed"});
+
+    // The allow-list lies among the sources but is none.
+    QCOMPARE(runTool({"build", m_dir->path(), path(QStringLiteral("tables"))}).exitCode, 0);
+    QCOMPARE(QDir(path(QStringLiteral("tables"))).entryList(QDir::Files), QStringList{"Rivers.db"});
+}
+
+QTEST_GUILESS_MAIN(TestQuestionToolCheck)
+#include "tst_questiontool_check.moc"
