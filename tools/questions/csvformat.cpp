@@ -90,7 +90,9 @@ private:
 
     QString readQuotedField()
     {
-        QString field;
+        // Empty rather than null: "" is an empty text, as an empty unquoted
+        // field is.
+        QString field = QStringLiteral("");
         ++m_pos; // the opening quote
         while (true) {
             if (atEnd())
