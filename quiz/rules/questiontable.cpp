@@ -212,5 +212,6 @@ QString QuestionTable::questionText() const
 {
     if (m_currentRecord < 1)
         return {};
-    return m_fields.value(m_questionField);
+    // A NULL question cannot be shown any more than a NULL answer can.
+    return fieldText(m_questionField);
 }

@@ -59,7 +59,8 @@ public:
 
     // The text of the field at `position` of the current record.
     QString fieldText(int position) const;
-    // The field named "Question" of the current record.
+    // The field named "Question" of the current record; NULL raises
+    // StoreError as in fieldText().
     QString questionText() const;
 
 private:

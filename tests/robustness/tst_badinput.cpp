@@ -236,6 +236,11 @@ QList<BadInput> Cases()
                            QStringLiteral("INSERT INTO questions VALUES ('q3', NULL, NULL, NULL, NULL)")}),
          .outcome = Outcome::ErrorReport,
          .readOnly = true},
+        {.name = "NULL questions",
+         .spoil = CaseSql({fiveColumns, QStringLiteral("INSERT INTO questions VALUES (NULL, 'a', 'w1', 'w2', 'w3')"),
+                           QStringLiteral("INSERT INTO questions SELECT * FROM questions"),
+                           QStringLiteral("INSERT INTO questions SELECT * FROM questions")}),
+         .outcome = Outcome::ErrorReport},
         {.name = "100 KB question", .spoil = CaseTexts(hugeTexts), .texts = hugeTexts},
         // "Caf", a lone Latin-1 e-acute byte, " au lait?"; the answer "OK"
         // and half of a two-byte sequence. Doubled twice: four records.

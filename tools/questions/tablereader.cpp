@@ -9,22 +9,22 @@ namespace {
 
 // The game refuses a NULL field with a StoreError; the tool reads it as the
 // empty text so that the check can name it among the other faults.
-QString fieldOrEmpty(const QuestionTable &table, int position)
+template <typename Read>
+QString textOrEmpty(Read read)
 {
     try {
-        return table.fieldText(position);
+        return read();
     } catch (const StoreError &) {
-        return {};
+        return QStringLiteral("");
     }
 }
 
 QuestionRecord currentRecord(const QuestionTable &table)
 {
     QuestionRecord record;
-    record.question = table.questionText();
-    record.answer = fieldOrEmpty(table, 1);
-    for (int wrong = 0; wrong < 3; ++wrong)
-        record.wrong[wrong] = fieldOrEmpty(table, 2 + wrong);
+    record.question = textOrEmpty([&table] { return table.questionText(); });
+    for (int field = 1; field < 5; ++field)
+        SetQuestionField(record, field, textOrEmpty([&table, field] { return table.fieldText(field); }));
     return record;
 }
 
