@@ -184,6 +184,11 @@ bool QuestionTable::loadRecord(int recordNumber)
     if (!statement.step()) {
         if (statement.failed())
             fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+        // Past record 1 the count is known: a record within it that cannot
+        // be found means a damaged file, and staying on the record before
+        // would show that question again as this one.
+        if (recordNumber > 1 && recordNumber <= facts().recordCount)
+            fail(tr("record %1 of %2 cannot be found").arg(recordNumber).arg(facts().recordCount));
         return false;
     }
     m_fields.clear();

@@ -52,7 +52,8 @@ public:
 
     int recordCount();
     // Makes record n (from 1) current; when there is no record n the
-    // current record stays.
+    // current record stays. A record within the count that cannot be found
+    // (a damaged file) raises StoreError.
     void goTo(int recordNumber);
     void first() { goTo(1); }
     int currentRecord() const { return m_currentRecord; }
