@@ -101,7 +101,15 @@ QString MemoryFile::prepareSchema()
     if (!execute(db, CreateTable))
         return lastError(db);
     SqliteStatement columns(db, "SELECT path, size, modified, records, presented FROM asked LIMIT 0");
-    return columns.prepared() ? QString() : lastError(db);
+    if (!columns.prepared())
+        return lastError(db);
+    // A file damaged past its schema opens as well as a sound one, yet every
+    // later read and write of it fails: it must be found now to be replaced.
+    // The memory holds a row per table, so checking it all costs little.
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.prepared() || !check.step())
+        return lastError(db);
+    return check.text(0) == QLatin1String("ok") ? QString() : check.text(0);
 }
 
 namespace {
