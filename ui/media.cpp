@@ -7,8 +7,10 @@
 #include "wallpaper.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
 
 namespace {
 
@@ -36,6 +38,74 @@ CueFacts factsOf(Cue cue)
     return {};
 }
 
+// The RIFF chunks of a wave file, walked as Qt Multimedia's decoder walks
+// them: other chunks are skipped with their pad byte, "fmt " without it.
+class WaveChunks
+{
+public:
+    explicit WaveChunks(QFile &file)
+        : m_file(file)
+    {
+    }
+
+    // Moves to the next chunk named `id`; false when the file has none.
+    bool find(const char *id)
+    {
+        while (read()) {
+            if (m_id == id)
+                return true;
+            m_pos += 8 + m_size + (m_size & 1);
+        }
+        return false;
+    }
+    qint64 size() const { return m_size; }
+    qint64 bytesAfterHeader() const { return m_file.size() - m_pos - 8; }
+    void skip() { m_pos += 8 + m_size; }
+
+private:
+    bool read()
+    {
+        if (!m_file.seek(m_pos))
+            return false;
+        const QByteArray header = m_file.read(8);
+        if (header.size() < 8)
+            return false;
+        m_id = header.left(4);
+        m_size = qFromLittleEndian<quint32>(header.constData() + 4);
+        return true;
+    }
+
+    QFile &m_file;
+    qint64 m_pos = 12; // after "RIFF", its size and "WAVE"
+    QByteArray m_id;
+    qint64 m_size = 0;
+};
+
+// Whether the wave file at `path` holds its whole header and all the sound
+// data it announces. Qt Multimedia waits for the rest of a file cut short
+// (an empty one too) for ever, and while one sound is loading, releasing
+// any other sound waits for it: the game would hang when it quits.
+bool HoldsWholeWave(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8) != "WAVE")
+        return false;
+    WaveChunks chunks(file);
+    constexpr qint64 FormatSize = 16;
+    if (!chunks.find("fmt ") || chunks.size() < FormatSize || chunks.bytesAfterHeader() < chunks.size())
+        return false;
+    chunks.skip();
+    if (!chunks.find("data"))
+        return false;
+    // A data size of 0 stands for "up to the end" of a 44-byte header.
+    constexpr qint64 PlainHeaderSize = 44;
+    const qint64 dataSize = chunks.size() > 0 ? chunks.size() : file.size() - PlainHeaderSize;
+    return dataSize > 0 && chunks.bytesAfterHeader() >= dataSize;
+}
+
 } // namespace
 
 SoundEffectPlayer::SoundEffectPlayer() = default;
@@ -44,13 +114,17 @@ SoundEffectPlayer::~SoundEffectPlayer() = default;
 
 void SoundEffectPlayer::play(const QString &path)
 {
+    if (m_sounding)
+        m_sounding->stop();
+    m_sounding = nullptr;
+    // A file cut short stays silent, as one Qt cannot decode does.
+    if (!HoldsWholeWave(path))
+        return;
     std::unique_ptr<QSoundEffect> &effect = m_effects[path];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
         effect->setSource(QUrl::fromLocalFile(path));
     }
-    if (m_sounding)
-        m_sounding->stop();
     effect->play();
     m_sounding = effect.get();
 }

@@ -24,7 +24,7 @@ public:
 
 // Plays cues through Qt Multimedia, one at a time: a new cue stops the one
 // still sounding (two effects would otherwise mix). Without a sound server
-// nothing is heard and nothing fails.
+// nothing is heard and nothing fails. A wave file cut short is not played.
 class SoundEffectPlayer : public CuePlayer
 {
 public:

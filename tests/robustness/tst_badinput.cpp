@@ -273,6 +273,12 @@ QList<BadInput> Cases()
         {.name = "cues of 32-bit float", .spoil = ReplaceCues(WaveFile(3)), .realSound = true},
         {.name = "cues of 32-bit PCM", .spoil = ReplaceCues(WaveFile(1)), .realSound = true},
         {.name = "cues of random bytes", .spoil = ReplaceCues(Noise(8192)), .realSound = true},
+        // Qt Multimedia never finishes reading these, and would make the
+        // game wait for them when it quits.
+        {.name = "empty intro cue", .spoil = Replace(QStringLiteral("intro.wav"), {}), .realSound = true},
+        {.name = "wrong-answer cue cut short",
+         .spoil = Replace(QStringLiteral("wrong.wav"), WaveFile(1).left(1000)),
+         .realSound = true},
         {.name = "markup, ampersand and emoji in names", .spoil = [](const QDir &) {}, .names = names},
         {.name = "markup in question and answers", .spoil = CaseTexts(markupTexts), .texts = markupTexts},
         {.name = "ampersand in the answer", .spoil = CaseTexts(ampersandTexts), .texts = ampersandTexts},
