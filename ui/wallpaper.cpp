@@ -39,6 +39,23 @@ bool HoldsAllPixelRows(QFile &file)
     return rowBytes > 0 && available >= 0 && available / rowBytes >= std::abs(height);
 }
 
+// Whether every pixel of a picture with a colour table names one of its
+// colours. Qt's reader keeps the indexes of a bitmap as they are, and Qt
+// reads past the table when it draws a pixel that names a colour beyond it.
+bool NamesOnlyItsColours(const QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
+        && image.format() != QImage::Format_MonoLSB)
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelIndex(x, y) >= image.colorCount())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TWallpaper::TWallpaper(QWidget *parent)
@@ -61,7 +78,7 @@ bool TWallpaper::loadBitmapFile(const QString &path)
     // that claims a gigantic picture fails here instead of exhausting memory.
     QImageReader reader(&file, "bmp");
     QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (!reader.read(&image) || image.isNull() || !NamesOnlyItsColours(image))
         return false;
     setWallpaper(image);
     return true;

@@ -22,8 +22,9 @@ public:
     void setWallpaper(const QImage &image);
 
     // Loads a Windows bitmap file (content starting with "BM", whatever the
-    // name) into the picture. Anything else, a broken file included, leaves
-    // the picture as it was and returns false.
+    // name) into the picture. Anything else, a broken file included (cut
+    // short, or with pixels naming colours it has not), leaves the picture
+    // as it was and returns false.
     bool loadBitmapFile(const QString &path);
 
 protected:

@@ -129,6 +129,26 @@ QByteArray GiganticBitmap()
     return bytes + QByteArray(3 * 60000, '\x7f');
 }
 
+// An 8-bit bitmap with a table of two colours whose pixels all name colour
+// 200, which it has not.
+QByteArray BitmapBeyondItsColours()
+{
+    constexpr int Width = 8, Height = 4, Colours = 2, Offset = 54 + 4 * Colours;
+    QByteArray bytes(Offset, '\0');
+    auto *b = reinterpret_cast<uchar *>(bytes.data());
+    memcpy(b, "BM", 2);
+    qToLittleEndian(quint32(Offset + Width * Height), b + 2);
+    qToLittleEndian(quint32(Offset), b + 10); // pixel data offset
+    qToLittleEndian(quint32(40), b + 14);     // info header size
+    qToLittleEndian(qint32(Width), b + 18);
+    qToLittleEndian(qint32(Height), b + 22);
+    qToLittleEndian(quint16(1), b + 26);      // planes
+    qToLittleEndian(quint16(8), b + 28);      // bits per pixel
+    qToLittleEndian(quint32(Colours), b + 46); // colours in the table
+    qToLittleEndian(quint32(0x00ff0000), b + 58); // the second colour: red
+    return bytes + QByteArray(Width * Height, char(200));
+}
+
 // How a case spoils the game's folder.
 using Spoil = std::function<void(const QDir &)>;
 
@@ -266,6 +286,9 @@ QList<BadInput> Cases()
              },
          .onChoose = pictureWarning},
         {.name = "bitmap claiming 60000 x 60000", .spoil = Replace(CasePicture, GiganticBitmap()),
+         .onChoose = pictureWarning},
+        {.name = "bitmap whose pixels name colours it has not",
+         .spoil = Replace(CasePicture, BitmapBeyondItsColours()),
          .onChoose = pictureWarning},
         {.name = "wrong-answer cue missing",
          .spoil = RemoveFile(QStringLiteral("wrong.wav")),
