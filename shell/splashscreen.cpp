@@ -25,6 +25,10 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplashScreen"));
+    // The window has no caption to find it by; its role (WM_WINDOW_ROLE on
+    // X11), which no one sees, lets the start-up benchmark tell when it is
+    // on the display.
+    setWindowRole(QStringLiteral("splash"));
     setFixedSize(250, 156);
 
     auto *frame = new TBevelPanel(this);
