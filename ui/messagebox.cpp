@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QHash>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 
@@ -52,7 +54,12 @@ public:
         const QString picture = pictureOf(icon);
         if (picture.isEmpty())
             return QProxyStyle::standardIcon(icon, option, widget);
-        return QIcon(ImagePath(picture));
+        // One icon a picture: Qt caches an icon's pixmaps under the icon's
+        // own key, so a new icon for every box would fill the cache.
+        auto known = m_icons.find(icon);
+        if (known == m_icons.end())
+            known = m_icons.insert(icon, QIcon(ImagePath(picture)));
+        return *known;
     }
 
     // The size the icons are drawn at: the box then takes the picture of
@@ -66,6 +73,7 @@ public:
 
 private:
     static constexpr int IconSize = 32;
+    mutable QHash<StandardPixmap, QIcon> m_icons;
 
     static QString pictureOf(StandardPixmap icon)
     {
@@ -84,6 +92,18 @@ private:
     }
 };
 
+// One proxy serves every box: a style made anew for each box would build
+// its caches anew too, and a long session would keep growing.
+QStyle *messageIconStyle()
+{
+    static QPointer<MessageIconStyle> style;
+    if (!style) {
+        style = new MessageIconStyle;
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
+
 } // namespace
 
 bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget *parent)
@@ -91,10 +111,9 @@ bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget
     const BoxStyle style = styleOf(kind);
     if (!parent)
         parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    MessageIconStyle icons; // outlives the box
     QMessageBox box(QMessageBox::NoIcon, style.caption,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton, parent);
-    box.setStyle(&icons);
+    box.setStyle(messageIconStyle());
     box.setIcon(style.icon);
     box.setTextFormat(Qt::PlainText);
     SetHelpContext(&box, helpContext);
