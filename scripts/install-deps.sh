@@ -20,6 +20,9 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils
              imagemagick pulseaudio-utils sox
              qt6-base-private-dev) # the accessibility test switches Qt's accessibility on headless
+  # The fuzz targets: clang with libFuzzer and the sanitizers' runtime, and
+  # llvm-symbolizer for readable stack traces.
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
   # PulseAudio's user service would compete with PipeWire's pulse layer for
   # the desktop's sound at the next login.
   if dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then

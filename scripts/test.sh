@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Askwright with its tests and runs every test headless, then builds
 # it again with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ and runs the tests there too.
+# build-sanitize/ and runs the tests there too, and last gives each fuzz
+# target a short run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/build.sh" -DASKWRIGHT_TESTS=ON
@@ -29,3 +30,10 @@ ASKWRIGHT_BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" \
 # holds freed memory back to catch use after free), not the game. The other
 # in-process widget tests run here, in full.
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel 2 --exclude-regex '^(install_|e2e_|tst_soak$)'
+
+# The fuzz targets of the readers of outside data (tests/fuzz/), built by
+# clang in build-fuzz/, each run for a fixed number of inputs mutated from its
+# committed corpus, so a reader that breaks fails here; scripts/fuzz.sh runs
+# them for minutes. Their tests set their own sanitizer options.
+bash "$root/scripts/fuzz.sh" --build
+ctest --test-dir "$root/build-fuzz" --output-on-failure --parallel 2
