@@ -44,7 +44,6 @@ TMainForm::TMainForm(Media &media, HelpService &help, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ProgramTitle());
-    setWindowIcon(QIcon(ImagePath(QStringLiteral("askwright-256.png"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(SansFont(11));
@@ -60,6 +59,11 @@ void TMainForm::FormCreate()
     setFixedSize(640, 480);
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::setGameIcon()
+{
+    setWindowIcon(QIcon(ImagePath(QStringLiteral("askwright-256.png"))));
 }
 
 void TMainForm::createActions()

@@ -22,6 +22,11 @@ class TMainForm : public QMainWindow
 public:
     TMainForm(Media &media, HelpService &help, QWidget *parent = nullptr);
 
+    // Gives this window, and the dialogs that belong to it, the game's icon.
+    // Not done on construction: QIcon decodes the large picture at once, and
+    // that would hold up the splash screen, while no window shows the icon
+    // before the first dialog.
+    void setGameIcon();
     void setBoard(TfrmQuiz *board);
     void setAboutBox(TfrmAboutBox *about);
     // The hidden "Categories" menu's items: their check marks record the

@@ -92,6 +92,8 @@ bool AskwrightGame::checkTables()
 void AskwrightGame::createGameWindows()
 {
     TMainForm *main = m_mainForm.get();
+    // Before the windows that take their icon from the main window.
+    main->setGameIcon();
     auto *gameType = new TfrmGameType(m_session, main);
     auto *categories = new TfrmCategories(m_session, main->categoryItems(), m_tables, main);
     auto *playerName = new TfrmPlayerName(m_session, main);
