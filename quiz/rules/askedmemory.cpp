@@ -105,8 +105,9 @@ QString MemoryFile::prepareSchema()
         return lastError(db);
     // A file damaged past its schema opens as well as a sound one, yet every
     // later read and write of it fails: it must be found now to be replaced.
-    // The memory holds a row per table, so checking it all costs little.
-    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    // The memory holds a row per table, so checking it all, its index of
+    // paths included (which the quick check leaves out), costs little.
+    SqliteStatement check(db, "PRAGMA integrity_check(1)");
     if (!check.prepared() || !check.step())
         return lastError(db);
     return check.text(0) == QLatin1String("ok") ? QString() : check.text(0);
