@@ -124,7 +124,7 @@ void TfrmQuiz::buildBackground()
     auto *wallpaper = new TWallpaper(this);
     wallpaper->setObjectName(QStringLiteral("Wallpaper"));
     wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(QStringLiteral("board-tile.png"))));
+    wallpaper->setWallpaperFile(ImagePath(QStringLiteral("board-tile.png")));
     SetHelpContext(wallpaper, BoardHelpContext);
     // The background grows with the board; the controls keep their places.
     auto *layout = new QVBoxLayout(this);
@@ -139,7 +139,7 @@ void TfrmQuiz::buildBackground()
     m_wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     m_wallpaper1->setGeometry(8, 8, 134, 80);
     m_wallpaper1->setBevels(Bevel::Raised, Bevel::Raised, 1);
-    m_wallpaper1->setWallpaper(QImage(ImagePath(QStringLiteral("category-start.png"))));
+    m_wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("category-start.png")));
     SetHint(m_wallpaper1, tr("Displays picture related to current category | "
                              "Displays picture related to current category"));
     SetHelpContext(m_wallpaper1, BoardHelpContext);

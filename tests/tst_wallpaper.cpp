@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TWallpaper painting: tiles anchored at the inner rectangle, cut at the
-// inner edges, never over the bevels; a plain captioned panel without a picture.
+// inner edges, never over the bevels; a plain captioned panel without a
+// picture; a picture file read only once the panel needs it.
 #include "wallpaper.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,10 +105,14 @@ int CountPixels(const QImage &image, const std::function<bool(QColor)> &matches)
 
 const Frame RaisedRaised1{Bevel::Raised, Bevel::Raised, 1, 0}; // inset 2
 
+// What befalls a panel given a picture file before its picture is looked at.
+enum class Then { Shown, NothingElse, GivenPicture, GivenBrokenBitmap };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Frame)
 Q_DECLARE_METATYPE(Probes)
+Q_DECLARE_METATYPE(Then)
 
 class TestWallpaper : public QObject
 {
@@ -118,6 +125,8 @@ private Q_SLOTS:
     void noTiles();
     void newPictureRepaints();
     void resizeKeepsAnchor();
+    void pictureFile_data();
+    void pictureFile();
 };
 
 void TestWallpaper::tiles_data()
@@ -250,6 +259,54 @@ void TestWallpaper::resizeKeepsAnchor()
                                 {{55, 2}, Expect::NotTile},
                                 {{2, 41}, Expect::NotTile},
                                 {{1, 1}, Expect::NotTile}});
+}
+
+void TestWallpaper::pictureFile_data()
+{
+    QTest::addColumn<Then>("then");
+    QTest::addColumn<QColor>("corner"); // the picture's top-left pixel in the end
+
+    QTest::newRow("shown") << Then::Shown << TileCorner;
+    QTest::newRow("only looked at") << Then::NothingElse << TileCorner;
+    QTest::newRow("a picture given after it wins") << Then::GivenPicture << QColor(255, 255, 0);
+    QTest::newRow("a broken bitmap after it keeps it") << Then::GivenBrokenBitmap << TileCorner;
+}
+
+void TestWallpaper::pictureFile()
+{
+    QFETCH(Then, then);
+    QFETCH(QColor, corner);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tile.png"));
+    TWallpaper panel;
+    SetUp(panel, RaisedRaised1, QSize(35, 27));
+
+    panel.setWallpaperFile(path);
+    // Written only now: the panel must not read the file when it is given.
+    QVERIFY(Tile().save(path));
+    switch (then) {
+    case Then::Shown:
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QFile::remove(path)); // read once, and kept
+        break;
+    case Then::NothingElse:
+        break;
+    case Then::GivenPicture:
+        panel.setWallpaper(Tile(QColor(255, 255, 0), Qt::cyan));
+        break;
+    case Then::GivenBrokenBitmap: {
+        const QString broken = folder.filePath(QStringLiteral("broken.bmp"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("BM") == 2);
+        file.close();
+        QVERIFY(!panel.loadBitmapFile(broken));
+        break;
+    }
+    }
+
+    QCOMPARE(Render(panel).pixelColor(2, 2), corner);
+    QCOMPARE(panel.wallpaper().pixelColor(0, 0), corner);
 }
 
 QTEST_MAIN(TestWallpaper)

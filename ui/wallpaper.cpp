@@ -63,10 +63,39 @@ TWallpaper::TWallpaper(QWidget *parent)
 {
 }
 
+QImage TWallpaper::wallpaper() const
+{
+    readPendingFile();
+    return m_picture;
+}
+
 void TWallpaper::setWallpaper(const QImage &image)
 {
+    m_pendingFile.clear();
     m_picture = image;
     update();
+}
+
+void TWallpaper::setWallpaperFile(const QString &path)
+{
+    m_pendingFile = path;
+    m_picture = QImage();
+    update();
+}
+
+void TWallpaper::readPendingFile() const
+{
+    if (m_pendingFile.isEmpty())
+        return;
+    m_picture = QImage(m_pendingFile);
+    m_pendingFile.clear();
+}
+
+void TWallpaper::showEvent(QShowEvent *event)
+{
+    // Before the window is on the screen, so it comes with its picture.
+    readPendingFile();
+    TBevelPanel::showEvent(event);
 }
 
 bool TWallpaper::loadBitmapFile(const QString &path)
@@ -86,6 +115,7 @@ bool TWallpaper::loadBitmapFile(const QString &path)
 
 void TWallpaper::paintEvent(QPaintEvent *)
 {
+    readPendingFile();
     QPainter painter(this);
     paintPanel(painter);
     if (m_picture.isNull() || m_picture.width() <= 0 || m_picture.height() <= 0)
@@ -114,6 +144,6 @@ TWallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile)
     wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
     wallpaper->setGeometry(dialog->rect());
     wallpaper->setBevels(Bevel::None, Bevel::None);
-    wallpaper->setWallpaper(QImage(ImagePath(tile)));
+    wallpaper->setWallpaperFile(ImagePath(tile));
     return wallpaper;
 }

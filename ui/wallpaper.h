@@ -16,10 +16,15 @@ class TWallpaper : public TBevelPanel
 public:
     explicit TWallpaper(QWidget *parent = nullptr);
 
-    QImage wallpaper() const { return m_picture; }
+    QImage wallpaper() const;
     // Copies the image into the panel and repaints it; a null image empties
     // the picture.
     void setWallpaper(const QImage &image);
+    // One of the game's built-in pictures (a path from ImagePath()), read
+    // when the panel is first shown or its picture asked for. The game
+    // builds all its dialogs before the first; decoding the pictures of
+    // those not on the screen yet would only hold that one up.
+    void setWallpaperFile(const QString &path);
 
     // Loads a Windows bitmap file (content starting with "BM", whatever the
     // name) into the picture. Anything else, a broken file included (cut
@@ -28,10 +33,14 @@ public:
     bool loadBitmapFile(const QString &path);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    void readPendingFile() const;
+
+    mutable QImage m_picture;
+    mutable QString m_pendingFile; // set, and not yet read
 };
 
 // Covers a whole dialog with a wallpaper panel named "Wallpaper1" that tiles
