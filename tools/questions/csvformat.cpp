@@ -172,6 +172,22 @@ bool isHeader(const QStringList &fields)
     return true;
 }
 
+qsizetype codeUnitSize(QStringConverter::Encoding encoding)
+{
+    switch (encoding) {
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return 2;
+    case QStringConverter::Utf32:
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 QString csvField(const QString &text)
 {
     const bool needsQuotes = text.contains(Comma) || text.contains(Quote) || text.contains(CarriageReturn)
@@ -217,7 +233,9 @@ QString DecodeSpreadsheetText(const QByteArray &bytes, const QString &fileName)
     const QStringConverter::Encoding encoding = marked.value_or(QStringConverter::Utf8);
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    // Qt's UTF-16 and UTF-32 decoders let a lone surrogate through and turn
+    // a last character cut short into U+FFFD, neither as an error.
+    if (decoder.hasError() || !text.isValidUtf16() || bytes.size() % codeUnitSize(encoding) != 0)
         throw SourceError(QStringLiteral("%1: the file is not valid %2 text; save it from the spreadsheet as "
                                          "\"CSV UTF-8\" (LibreOffice: \"Text CSV\" with the character set "
                                          "\"Unicode (UTF-8)\")")
