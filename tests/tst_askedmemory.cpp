@@ -161,7 +161,7 @@ void AskedMemoryTest::brokenOrForeignFileIsReplaced_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("sql");
     QTest::newRow("not a database") << QByteArray("this is not SQLite at all, just some text\n") << QStringList();
-    QTest::newRow("truncated database") << QByteArray("SQLite format 3\0\x10\0\x01\x01", 22) << QStringList();
+    QTest::newRow("truncated database") << QByteArray("SQLite format 3") + QByteArray::fromHex("0010000101") << QStringList();
     QTest::newRow("another program's database")
         << QByteArray() << QStringList{"CREATE TABLE asked (x)", "INSERT INTO asked VALUES (1)"};
     QTest::newRow("ours with a broken table")
