@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -39,6 +40,16 @@ struct QuestionTable::Facts
 };
 
 namespace {
+
+// A field's text as it is stored. QString::fromUtf8 drops a U+FEFF at the
+// start as if it marked the byte order of a file, so two answers that
+// differ only by one would read the same (and both count as correct).
+QString storedText(const char *text, int size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(text, size));
+}
 
 QString fileVersionKey(const QString &path)
 {
@@ -195,7 +206,7 @@ bool QuestionTable::loadRecord(int recordNumber)
     m_fieldIsNull.clear();
     for (int field = 0; field < m_fieldCount; ++field) {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), field));
-        m_fields.append(QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), field)));
+        m_fields.append(storedText(text, sqlite3_column_bytes(statement.get(), field)));
         m_fieldIsNull.append(text == nullptr);
     }
     m_currentRecord = recordNumber;

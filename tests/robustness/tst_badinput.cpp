@@ -234,6 +234,10 @@ QList<BadInput> Cases()
     const QStringList ampersandTexts = {QStringLiteral("Which pair chases through the cartoon?"),
                                         QStringLiteral("Tom & Jerry"), QStringLiteral("Tom and Jerry"),
                                         QStringLiteral("Tom &amp; Jerry"), QStringLiteral("&Jerry")};
+    // The wrong answer and the right one differ by an invisible U+FEFF,
+    // which must not be taken for a file's byte order mark and dropped.
+    const QStringList byteOrderMarkTexts = {QStringLiteral("Who chases Jerry?"), QStringLiteral("\uFEFFTom"),
+                                            QStringLiteral("Tom"), QStringLiteral("Spike"), QStringLiteral("Tyke")};
     const QStringList names = {QStringLiteral("<b>x</b>"), QStringLiteral("<img src=x>"), QStringLiteral("Tom & Jerry"),
                                smiley.repeated(11)};
     return {
@@ -305,6 +309,7 @@ QList<BadInput> Cases()
         {.name = "markup, ampersand and emoji in names", .spoil = [](const QDir &) {}, .names = names},
         {.name = "markup in question and answers", .spoil = CaseTexts(markupTexts), .texts = markupTexts},
         {.name = "ampersand in the answer", .spoil = CaseTexts(ampersandTexts), .texts = ampersandTexts},
+        {.name = "answer led by U+FEFF", .spoil = CaseTexts(byteOrderMarkTexts), .texts = byteOrderMarkTexts},
     };
 }
 
