@@ -60,6 +60,8 @@ public:
     }
     qint64 size() const { return m_size; }
     qint64 bytesAfterHeader() const { return m_file.size() - m_pos - 8; }
+    // The first `size` bytes of the chunk.
+    QByteArray body(qint64 size) { return m_file.seek(m_pos + 8) ? m_file.read(size) : QByteArray(); }
     void skip() { m_pos += 8 + m_size; }
 
 private:
@@ -82,9 +84,11 @@ private:
 };
 
 // Whether the wave file at `path` holds its whole header and all the sound
-// data it announces. Qt Multimedia waits for the rest of a file cut short
-// (an empty one too) for ever, and while one sound is loading, releasing
-// any other sound waits for it: the game would hang when it quits.
+// data it announces, in whole samples. Qt Multimedia waits for the rest of a
+// file cut short (an empty one too) for ever, as for the rest of a sample it
+// never reads, and while one sound is loading, releasing any other sound
+// waits for it: the game would hang when it quits. Qt reads 8-, 16- and
+// 32-bit samples as they are; 24-bit ones it reads as 16-bit ones.
 bool HoldsWholeWave(const QString &path)
 {
     QFile file(path);
@@ -97,13 +101,17 @@ bool HoldsWholeWave(const QString &path)
     constexpr qint64 FormatSize = 16;
     if (!chunks.find("fmt ") || chunks.size() < FormatSize || chunks.bytesAfterHeader() < chunks.size())
         return false;
+    const QByteArray format = chunks.body(FormatSize);
+    const int bitsPerSample = format.size() == FormatSize ? qFromLittleEndian<quint16>(format.constData() + 14) : 0;
+    if (bitsPerSample != 8 && bitsPerSample != 16 && bitsPerSample != 32)
+        return false;
     chunks.skip();
     if (!chunks.find("data"))
         return false;
     // A data size of 0 stands for "up to the end" of a 44-byte header.
     constexpr qint64 PlainHeaderSize = 44;
     const qint64 dataSize = chunks.size() > 0 ? chunks.size() : file.size() - PlainHeaderSize;
-    return dataSize > 0 && chunks.bytesAfterHeader() >= dataSize;
+    return dataSize > 0 && dataSize % (bitsPerSample / 8) == 0 && chunks.bytesAfterHeader() >= dataSize;
 }
 
 } // namespace
