@@ -49,9 +49,21 @@ int lineAtOffset(const QByteArray &data, qsizetype offset)
     return int(data.left(offset).count('\n')) + 1;
 }
 
+// JSON may escape half of a surrogate pair on its own ("\ud800"), which is
+// no character and cannot be written to a file: it becomes U+FFFD, as a
+// character reference to a number that is no character does.
 QString decodedText(const QJsonValue &value)
 {
-    return DecodeHtmlEntities(value.toString());
+    QString text = DecodeHtmlEntities(value.toString());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                          && text.at(index + 1).isLowSurrogate();
+        if (pair)
+            ++index;
+        else if (text.at(index).isSurrogate())
+            text[index] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 // One result of the answer; false for a result that is not a multiple-choice
