@@ -180,8 +180,10 @@ void CheckComplete(const QList<QuestionRecord> &records, bool numbered)
 {
     int previousLine = 0;
     for (const QuestionRecord &record : records) {
-        for (const QString &field : FieldsOf(record))
+        for (const QString &field : FieldsOf(record)) {
             FUZZ_CHECK(!field.isNull(), QStringLiteral("a record lacks a text: ") + Describe({record}));
+            FUZZ_CHECK(field.isValidUtf16(), QStringLiteral("a text holds a lone surrogate: ") + Describe({record}));
+        }
         if (!numbered)
             continue;
         FUZZ_CHECK(record.line > previousLine,

@@ -59,8 +59,9 @@ std::array<QString, 5> FieldsOf(const QuestionRecord &record);
 QString Describe(const QList<QuestionRecord> &records);
 
 // What every reader of question records promises when it returns rather
-// than throws: five texts per record, none of them a null string, and line
-// numbers that count from 1 upwards when `numbered`.
+// than throws: five texts per record, none of them a null string and each
+// one a file can hold (no lone surrogate), and line numbers that count from
+// 1 upwards when `numbered`.
 void CheckComplete(const QList<QuestionRecord> &records, bool numbered);
 
 // Records equal text for text; with `lineBreaksAsLf`, a CR or CRLF in
