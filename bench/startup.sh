@@ -79,8 +79,8 @@ sleep 0.5
 window_facts() {
   xprop -id "$1" _NET_WM_PID WM_WINDOW_ROLE WM_NAME 2>/dev/null | awk '
     /^_NET_WM_PID/ { pid = $3 }
-    /^WM_WINDOW_ROLE/ { split($0, part, "\""); role = part[2] }
-    /^WM_NAME/ { split($0, part, "\""); name = part[2] }
+    /^WM_WINDOW_ROLE/ { split($0, quoted, "\""); role = quoted[2] }
+    /^WM_NAME/ { split($0, quoted, "\""); name = quoted[2] }
     END { printf "%s %s %s\n", pid, (role == "" ? "-" : role), name }'
 }
 
