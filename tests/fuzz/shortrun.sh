@@ -13,5 +13,5 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$crashes"
 # -close_fd_mask=3 silences what the readers print; the fuzzer's own report
 # and the targets' failed checks still reach the terminal.
-exec "$fuzzer" -runs="$runs" -seed=1 -timeout=20 -close_fd_mask=3 -print_final_stats=1 \
+"$fuzzer" -runs="$runs" -seed=1 -timeout=20 -close_fd_mask=3 -print_final_stats=1 \
   -artifact_prefix="$crashes/$(basename "$fuzzer")-" "$@" "$scratch" "$corpus"
