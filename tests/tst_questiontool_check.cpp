@@ -5,6 +5,7 @@
 #include "filecheck.h"
 #include "fixtures.h"
 #include "questiontool.h"
+#include "tablewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,14 @@ void TestQuestionToolCheck::checkReportsUnreadableFiles()
     QCOMPARE(CheckQuestionFile(path(QStringLiteral("Cut.txt"))).problems,
              QStringList{path(QStringLiteral("Cut.txt")) + QStringLiteral(":4: the record that starts on line 1 has 3 "
                                                                           "of its 5 lines")});
+
+    WriteQuestionTable(path(QStringLiteral("Damaged.db")), MarkedQuestions(35));
+    DamageLastRecord(path(QStringLiteral("Damaged.db")));
+    const FileCheck damaged = CheckQuestionFile(path(QStringLiteral("Damaged.db")));
+    QCOMPARE(damaged.problems.size(), 1);
+    QVERIFY2(damaged.problems.at(0).startsWith(path(QStringLiteral("Damaged.db")) + QStringLiteral(": "))
+                 && damaged.problems.at(0).contains(QStringLiteral("the file is damaged")),
+             qPrintable(damaged.problems.at(0)));
 
     const FileCheck missing = CheckQuestionFile(path(QStringLiteral("Missing.db")));
     QCOMPARE(missing.problems.size(), 1);

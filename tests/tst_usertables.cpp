@@ -88,7 +88,7 @@ QString UserTablesTest::folder(Place place) const
 
 void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt_data()
 {
-    QTest::addColumn<QStringList>("userTables"); // "File name:stem:count", or "File name:garbage"
+    QTest::addColumn<QStringList>("userTables"); // "File name:stem:count[:damaged]", or "File name:garbage"
     QTest::addColumn<QStringList>("optionTables");
     QTest::addColumn<QString>("historyQuestion"); // the stem History's first question starts with
     QTest::addColumn<QString>("musicQuestion");
@@ -107,6 +107,9 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt_data()
     QTest::newRow("broken user table")
         << QStringList{"History.db:garbage"} << QStringList{} << "History" << "Music"
         << QStringList{"data/askwright/questions/History.db|file is not a database"};
+    QTest::newRow("damaged user table")
+        << QStringList{"History.db:Mine:5:damaged"} << QStringList{} << "History" << "Music"
+        << QStringList{"data/askwright/questions/History.db|the file is damaged"};
     QTest::newRow("user table of one question")
         << QStringList{"Music.db:Mine:1"} << QStringList{} << "History" << "Music"
         << QStringList{"data/askwright/questions/Music.db|It holds 1 question; a game asks at least 2."};
@@ -130,6 +133,8 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt()
                 WriteGarbage(path);
             else
                 WriteQuestionTable(path, MarkedQuestions(parts.at(2).toInt(), parts.at(1)));
+            if (parts.size() > 3 && parts.at(3) == QLatin1String("damaged"))
+                DamageLastRecord(path);
         }
     }
 

@@ -110,6 +110,22 @@ void QuestionTable::open()
     }
 }
 
+void QuestionTable::checkIntegrity()
+{
+    if (!isOpen())
+        fail(tr("the table is not open"));
+    SqliteStatement check(m_connection->db, "PRAGMA quick_check(1)");
+    if (!check.prepared() || !check.step())
+        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+    QString finding = check.text(0);
+    if (finding == QLatin1String("ok"))
+        return;
+    // The first line only names the database ("*** in database main ***").
+    if (finding.startsWith(QLatin1String("***")))
+        finding = finding.section(QLatin1Char('\n'), 1);
+    fail(tr("the file is damaged (%1)").arg(finding));
+}
+
 void QuestionTable::validateSchema()
 {
     SqliteStatement statement(m_connection->db, "SELECT * FROM questions LIMIT 0");

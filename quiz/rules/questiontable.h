@@ -49,6 +49,12 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // Reads the whole open file through SQLite's quick check and raises
+    // StoreError with its first finding when the file is damaged. A damaged
+    // file may still open and count, and then give a record one time and
+    // "malformed" the next; a table from outside is checked before it is
+    // trusted.
+    void checkIntegrity();
 
     int recordCount();
     // Makes record n (from 1) current; when there is no record n the

@@ -49,6 +49,7 @@ QString unplayableReason(const TableLocations &locations, const QString &tableNa
     table.setTableName(tableName);
     try {
         table.open();
+        table.checkIntegrity();
         const int count = table.recordCount();
         if (count < MinQuestionsPerCategory) {
             const QString minimum = QString::number(MinQuestionsPerCategory);

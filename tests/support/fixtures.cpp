@@ -38,6 +38,37 @@ void WriteSqlite(const QString &path, const QStringList &statements)
     sqlite3_close(db);
 }
 
+void DamageLastRecord(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *layout = nullptr;
+    QVERIFY(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK);
+    QVERIFY(sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                               "WHERE name = 'questions'",
+                               -1, &layout, nullptr)
+            == SQLITE_OK);
+    QCOMPARE(sqlite3_step(layout), SQLITE_ROW);
+    const qint64 pageSize = sqlite3_column_int64(layout, 1);
+    const qint64 page = (sqlite3_column_int64(layout, 0) - 1) * pageSize;
+    sqlite3_finalize(layout);
+    sqlite3_close(db);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(page + pageSize <= bytes.size());
+    const auto at = [&bytes, page](qint64 offset) { return quint8(bytes.at(page + offset)); };
+    QCOMPARE(at(0), quint8(0x0D)); // a leaf page of a table: every record is on it
+    const int cells = at(3) << 8 | at(4);
+    QVERIFY(cells >= 2);
+    const qint64 lastPointer = page + 8 + 2 * (cells - 1);
+    const qint64 pastTheEnd = pageSize - 4;
+    bytes[lastPointer] = char(pastTheEnd >> 8);
+    bytes[lastPointer + 1] = char(pastTheEnd & 0xFF);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+}
+
 GameFolder::GameFolder(int questionsPerTable)
 {
     const QStringList tables = {QStringLiteral("ArtsLiterature"), QStringLiteral("Entertainment"),

@@ -21,6 +21,12 @@ void WriteTable(const QDir &folder, const QString &name, const QList<QuestionRec
 // never write (foreign schemas, gaps, NULL fields).
 void WriteSqlite(const QString &path, const QStringList &statements);
 
+// Damages a question table as a disk or a bad copy may: the cell pointer of
+// the last record on the table's first page points past the page's end.
+// SQLite still opens the file, counts its records and reads record 1; only
+// reading the whole file (its quick check) finds the damage.
+void DamageLastRecord(const QString &path);
+
 // A folder laid out like the game's: the seven tables with `questionsPerTable`
 // marked questions each, and the cues, pictures and help file of the game.
 class GameFolder

@@ -40,6 +40,7 @@ QList<QuestionRecord> ReadQuestionTable(const QString &path)
     QList<QuestionRecord> records;
     try {
         table.open();
+        table.checkIntegrity();
         const int count = table.recordCount();
         for (int number = 1; number <= count; ++number) {
             table.goTo(number);
