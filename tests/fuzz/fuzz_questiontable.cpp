@@ -3,7 +3,8 @@
 // it: open, count, go to every record and read every field. Each step
 // either works or raises StoreError; a record within the count is always
 // found; a field is a text or, when NULL, an error, never both. The question
-// tool's reader then agrees with the game on every record it could read.
+// tool's reader then agrees with the game on every record it could read,
+// unless it found the file damaged.
 
 #include "fuzzsupport.h"
 
@@ -69,16 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<QList<QuestionRecord>> game = readAsTheGame(name, nullField);
 
     std::optional<QList<QuestionRecord>> tool;
+    bool damaged = false;
     try {
         tool = ReadQuestionTable(path);
     } catch (const SourceError &error) {
         FUZZ_CHECK(error.message().startsWith(path + QStringLiteral(": ")), error.message());
+        damaged = error.message().contains(QStringLiteral("the file is damaged"));
     }
     if (tool)
         CheckComplete(*tool, false);
     if (!game || game->size() >= MostRecords)
         return 0;
-    // The tool reads a NULL field as an empty text, the game as an error.
+    // The tool reads the whole file through SQLite's check first, so it
+    // refuses a damaged file even where the game happened to read each
+    // record; otherwise it reads what the game reads, and a NULL field as an
+    // empty text where the game raises an error.
+    if (damaged)
+        return 0;
     FUZZ_CHECK(tool.has_value(), QStringLiteral("the game read the table, the tool did not"));
     if (!nullField)
         FUZZ_CHECK(SameTexts(*game, *tool), Describe(*game) + QStringLiteral(" / ") + Describe(*tool));
