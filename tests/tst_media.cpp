@@ -20,34 +20,6 @@ QString Warning(const QString &text, int helpContext)
 const QString PictureWarning = QStringLiteral("Leaves.bmp could not be loaded");
 constexpr int PictureHelpContext = 31;
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-// A picture that no test leaves on a panel by accident.
-QImage Checkerboard(int size, QColor first, QColor second)
-{
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x)
-            image.setPixelColor(x, y, (x + y) % 2 ? first : second);
-    }
-    return image;
-}
-
-QByteArray BitmapBytes(const QImage &image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-    if (!image.save(path, "BMP"))
-        return {};
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void PutLE(QByteArray &bytes, int offset, quint32 value, int size)
 {
     for (int i = 0; i < size; ++i)

@@ -112,7 +112,7 @@ void TestQuestionToolCheck::checkFindsEachFault()
 void TestQuestionToolCheck::checkReportsEveryFaultOfBrokenSource()
 {
     const QString file = path(QStringLiteral("Broken.txt"));
-    writeFile(file, BrokenSource);
+    WriteFile(file, BrokenSource);
     const FileCheck result = CheckQuestionFile(file);
     QCOMPARE(result.recordCount, 6);
     QCOMPARE(result.problems,
@@ -169,7 +169,7 @@ void TestQuestionToolCheck::checkReportsUnreadableFiles()
                  && narrow.problems.at(0).contains(QStringLiteral("4 fields")),
              qPrintable(narrow.problems.at(0)));
 
-    writeFile(path(QStringLiteral("Cut.txt")), "Q: Where?\nA: Here\nW: There\n\nQ: Next\n");
+    WriteFile(path(QStringLiteral("Cut.txt")), "Q: Where?\nA: Here\nW: There\n\nQ: Next\n");
     QCOMPARE(CheckQuestionFile(path(QStringLiteral("Cut.txt"))).problems,
              QStringList{path(QStringLiteral("Cut.txt")) + QStringLiteral(":4: the record that starts on line 1 has 3 "
                                                                           "of its 5 lines")});
@@ -245,8 +245,8 @@ void TestQuestionToolCheck::checkWarns()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(QStringList, warnings);
-    writeFile(path(QStringLiteral("One.txt")), first);
-    writeFile(path(QStringLiteral("Two.txt")), second);
+    WriteFile(path(QStringLiteral("One.txt")), first);
+    WriteFile(path(QStringLiteral("Two.txt")), second);
     const CheckResult result = CheckQuestionFiles(
         {ReadQuestionFile(path(QStringLiteral("One.txt"))), ReadQuestionFile(path(QStringLiteral("Two.txt")))}, 1);
     QCOMPARE(result.files.at(0).warnings + result.files.at(1).warnings,
@@ -256,9 +256,9 @@ void TestQuestionToolCheck::checkWarns()
 
 void TestQuestionToolCheck::allowListKeepsRecordsQuiet()
 {
-    writeFile(path(QStringLiteral("Rivers.txt")),
+    WriteFile(path(QStringLiteral("Rivers.txt")),
               NileRecord + "\n" + sourceRecord("What is the capital of India?", "New Delhi", "Delhi", "Mumbai", "Goa"));
-    writeFile(path(QStringLiteral("allowed-warnings.txt")),
+    WriteFile(path(QStringLiteral("allowed-warnings.txt")),
               "# kept on purpose\n"
               "\n"
               "  which river flows through   the Nile valley? | the valley is named after the river\n"

@@ -74,16 +74,16 @@ void TestQuestionToolCommandLine::toolExitCodes()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     WriteQuestionSource(path(QStringLiteral("Good.txt")), MarkedQuestions(35));
-    writeFile(path(QStringLiteral("Broken.txt")), BrokenSource);
+    WriteFile(path(QStringLiteral("Broken.txt")), BrokenSource);
     const QList<QuestionRecord> warned = ParseQuestionSource(QString::fromUtf8(NileRecord), QString())
                                          + MarkedQuestions(35);
     WriteQuestionSource(path(QStringLiteral("Warned.txt")), warned);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("allowed")));
     WriteQuestionSource(path(QStringLiteral("allowed/Warned.txt")), warned);
-    writeFile(path(QStringLiteral("allowed/allowed-warnings.txt")),
+    WriteFile(path(QStringLiteral("allowed/allowed-warnings.txt")),
               NileRecord.mid(3, NileRecord.indexOf('\n') - 3) + " | named after the river\n");
-    writeFile(path(QStringLiteral("good.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\nQ,A,B,C,D\n");
-    writeFile(path(QStringLiteral("bad.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\n\"Q,A,B,C,D\n");
+    WriteFile(path(QStringLiteral("good.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\nQ,A,B,C,D\n");
+    WriteFile(path(QStringLiteral("bad.csv")), "Question,Answer,Wrong1,Wrong2,Wrong3\n\"Q,A,B,C,D\n");
     arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());
     output.replace(QStringLiteral("@"), m_dir->path());
 

@@ -172,7 +172,7 @@ void TestQuestionToolCsv::sourceWriterRoundTripsAndRefusesLineBreaks()
     QList<QuestionRecord> records = MarkedQuestions(2);
     records[1].wrong[0] = QStringLiteral(" Tom & Jerry <3");
     WriteQuestionSource(path(QStringLiteral("q.txt")), records);
-    QCOMPARE(readFile(path(QStringLiteral("q.txt"))),
+    QCOMPARE(ReadFile(path(QStringLiteral("q.txt"))),
              QByteArray("Q: Quiz question 1\nA: Right 1\nW: Wrong A 1\nW: Wrong B 1\nW: Wrong C 1\n\n"
                         "Q: Quiz question 2\nA: Right 2\nW:  Tom & Jerry <3\nW: Wrong B 2\nW: Wrong C 2\n"));
     QCOMPARE(flat(ReadQuestionSource(path(QStringLiteral("q.txt")))), flat(records));

@@ -97,7 +97,7 @@ void TestQuestionToolImport::importsCsv_data()
 void TestQuestionToolImport::importsCsv()
 {
     QFETCH(QString, output);
-    writeFile(path(QStringLiteral("in.csv")),
+    WriteFile(path(QStringLiteral("in.csv")),
               "Question,Answer,Wrong1,Wrong2,Wrong3\r\n"
               "\"Which city is called \"\"the Big Apple\"\"?\",New York,Boston,Chicago,\"Washington, D.C.\"\r\n"
               "\"Which river flows \r\n  through Cairo?\", Nile ,Amazon,Danube,Thames\r\n");
@@ -143,7 +143,7 @@ void TestQuestionToolImport::importsOpenTriviaByCategory()
     QFETCH(QStringList, questions);
     QFETCH(int, otherCategory);
     QFETCH(QStringList, unmapped);
-    writeFile(path(QStringLiteral("answer.json")), TriviaJson);
+    WriteFile(path(QStringLiteral("answer.json")), TriviaJson);
     ImportOptions options;
     options.format = ImportFormat::OpenTrivia;
     options.input = path(QStringLiteral("answer.json"));
@@ -195,8 +195,8 @@ void TestQuestionToolImport::failedImportWritesNothing()
     QFETCH(QString, output);
     QFETCH(QString, category);
     QFETCH(QString, message);
-    writeFile(path(QStringLiteral("input")), input);
-    writeFile(path(output), "old content");
+    WriteFile(path(QStringLiteral("input")), input);
+    WriteFile(path(output), "old content");
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
 
     QStringList arguments = {"--from", from, path(QStringLiteral("input")), "--to", path(output)};
@@ -208,7 +208,7 @@ void TestQuestionToolImport::failedImportWritesNothing()
     } catch (const SourceError &error) {
         QVERIFY2(error.message().startsWith(path(QStringLiteral("input")) + message), qPrintable(error.message()));
     }
-    QCOMPARE(readFile(path(output)), QByteArray("old content"));
+    QCOMPARE(ReadFile(path(output)), QByteArray("old content"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
@@ -221,7 +221,7 @@ void TestQuestionToolImport::exportsTableAsCsv()
     records[1].wrong[2] = QStringLiteral("Café");
     WriteTable(QDir(m_dir->path()), QStringLiteral("Small.db"), records);
     ExportQuestionTable(path(QStringLiteral("Small.db")), path(QStringLiteral("small.csv")));
-    QCOMPARE(readFile(path(QStringLiteral("small.csv"))),
+    QCOMPARE(ReadFile(path(QStringLiteral("small.csv"))),
              QByteArray("\xEF\xBB\xBFQuestion,Answer,Wrong1,Wrong2,Wrong3\r\n"
                         "Quiz question 1,\"Yes, really\",Wrong A 1,\"Say \"\"when\"\"\",Wrong C 1\r\n"
                         "\"Two\nlines\",Right 2,Wrong A 2,Wrong B 2,Caf\xC3\xA9\r\n"));

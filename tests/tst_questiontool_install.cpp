@@ -102,7 +102,7 @@ void TestQuestionToolInstall::installsEachKindOfSource()
     if (bytes.isEmpty())
         WriteTable(QDir(m_dir->path()), source, MarkedQuestions(3));
     else
-        writeFile(path(source), bytes);
+        WriteFile(path(source), bytes);
     const ToolRun run = runTool({"install", path(source), "--category", category});
     QCOMPARE(run.exitCode, 0);
     const QString installed = userFolder() + QLatin1Char('/') + table;
@@ -151,16 +151,16 @@ void TestQuestionToolInstall::refusedInstallWritesNothing()
     QFETCH(QString, category);
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
-    writeFile(path(source), bytes);
+    WriteFile(path(source), bytes);
     QVERIFY(QDir().mkpath(userFolder()));
-    writeFile(userFolder() + QStringLiteral("/History.db"), "the old table");
+    WriteFile(userFolder() + QStringLiteral("/History.db"), "the old table");
 
     const ToolRun run = runTool({"install", path(source), "--category", category});
     QCOMPARE(run.exitCode, exitCode);
     const QStringList printed = run.output.split(QLatin1Char('\n'));
     for (const QString &line : lines.replaceInStrings(QStringLiteral("@"), path(source)))
         QVERIFY2(printed.contains(line), qPrintable(run.output));
-    QCOMPARE(readFile(userFolder() + QStringLiteral("/History.db")), QByteArray("the old table"));
+    QCOMPARE(ReadFile(userFolder() + QStringLiteral("/History.db")), QByteArray("the old table"));
     QCOMPARE(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"History.db"});
 }
 
@@ -170,7 +170,7 @@ void TestQuestionToolInstall::installReplacesAndUninstallRemoves()
     WriteQuestionSource(path(QStringLiteral("Second.txt")), MarkedQuestions(4, QStringLiteral("Second")));
     QCOMPARE(runTool({"install", path(QStringLiteral("First.txt")), "--category", "History"}).exitCode, 0);
     // A table of the category under another letter case goes too.
-    writeFile(userFolder() + QStringLiteral("/history.DB"), "another History table");
+    WriteFile(userFolder() + QStringLiteral("/history.DB"), "another History table");
     QCOMPARE(runTool({"install", path(QStringLiteral("Second.txt")), "--category", "History"}).exitCode, 0);
     QCOMPARE(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"History.db"});
     QCOMPARE(flat(ReadQuestionTable(userFolder() + QStringLiteral("/History.db"))),
@@ -247,7 +247,7 @@ void TestQuestionToolInstall::mixedOpenTriviaAnswerFillsSeveralCategories()
     QFETCH(QStringList, arguments);
     QFETCH(QString, folder);
     QFETCH(QStringList, lines);
-    writeFile(path(QStringLiteral("mixed.json")), MixedTriviaJson);
+    WriteFile(path(QStringLiteral("mixed.json")), MixedTriviaJson);
     const ToolRun run = runTool(arguments.replaceInStrings(QStringLiteral("@"), m_dir->path()));
     QCOMPARE(run.exitCode, 0);
     const QStringList printed = run.output.split(QLatin1Char('\n'));

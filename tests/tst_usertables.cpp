@@ -39,13 +39,6 @@ void AnswerRightAndContinue(QWidget *board)
     board->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
 }
 
-void WriteGarbage(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a question table");
-}
-
 } // namespace
 
 class UserTablesTest : public QObject
@@ -130,7 +123,7 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt()
             const QStringList parts = table.split(QLatin1Char(':'));
             const QString path = QDir(folder(place)).filePath(parts.at(0));
             if (parts.at(1) == QLatin1String("garbage"))
-                WriteGarbage(path);
+                WriteFile(path, "not a question table");
             else
                 WriteQuestionTable(path, MarkedQuestions(parts.at(2).toInt(), parts.at(1)));
             if (parts.size() > 3 && parts.at(3) == QLatin1String("damaged"))

@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -96,34 +95,6 @@ void AnswerRight(QWidget *board)
 QImage Bitmap(const QString &path)
 {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-// A picture that no other row of a test puts on a panel by accident.
-QImage Checkerboard(int size, QColor first, QColor second)
-{
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x)
-            image.setPixelColor(x, y, (x + y) % 2 ? first : second);
-    }
-    return image;
-}
-
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray BitmapBytes(const QImage &image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-    if (!image.save(path, "BMP"))
-        return {};
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QImage NormalPicture = Checkerboard(6, Qt::darkRed, Qt::yellow);

@@ -48,19 +48,6 @@ const QString CasePicture = QStringLiteral("ArtsLiterature.bmp");
 const QStringList CueFiles = {QStringLiteral("intro.wav"), QStringLiteral("about.wav"), QStringLiteral("correct.wav"),
                               QStringLiteral("wrong.wav"), QStringLiteral("finish.wav")};
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Noise(int size)
 {
     QRandomGenerator generator(20260101);

@@ -3,6 +3,7 @@
 
 #include "tablewriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -21,6 +22,37 @@ QList<QuestionRecord> MarkedQuestions(int count, const QString &stem)
         records.append(record);
     }
     return records;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage Checkerboard(int size, QColor first, QColor second)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            image.setPixelColor(x, y, (x + y) % 2 ? first : second);
+    }
+    return image;
+}
+
+QByteArray BitmapBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "BMP") ? bytes : QByteArray();
 }
 
 void WriteTable(const QDir &folder, const QString &name, const QList<QuestionRecord> &records)

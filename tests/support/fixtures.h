@@ -4,7 +4,9 @@
 #include "media.h"
 #include "questionsource.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,18 @@
 // Questions whose texts tell the right answer from the wrong ones:
 // "<stem> question n", "Right n", "Wrong A n", "Wrong B n", "Wrong C n".
 QList<QuestionRecord> MarkedQuestions(int count, const QString &stem = QStringLiteral("Quiz"));
+
+// Writes `bytes` as the whole file at `path`; a file that cannot be written
+// fails the test.
+void WriteFile(const QString &path, const QByteArray &bytes);
+// The whole file at `path`, or nothing when it cannot be read.
+QByteArray ReadFile(const QString &path);
+
+// A picture of alternating colours, one that no test puts on a panel by
+// accident.
+QImage Checkerboard(int size, QColor first, QColor second);
+// The picture as a .bmp file holds it.
+QByteArray BitmapBytes(const QImage &image);
 
 // Writes a question table as the game reads it.
 void WriteTable(const QDir &folder, const QString &name, const QList<QuestionRecord> &records);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questiontool.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -22,18 +21,6 @@ QStringList questionsOf(const QList<QuestionRecord> &records)
     return questions;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray sourceRecord(const QByteArray &question, const QByteArray &answer, const QByteArray &wrong1,
                         const QByteArray &wrong2, const QByteArray &wrong3)

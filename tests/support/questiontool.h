@@ -19,9 +19,6 @@
 QStringList flat(const QList<QuestionRecord> &records);
 QStringList questionsOf(const QList<QuestionRecord> &records);
 
-void writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
-
 // One record of a question source.
 QByteArray sourceRecord(const QByteArray &question, const QByteArray &answer, const QByteArray &wrong1,
                         const QByteArray &wrong2, const QByteArray &wrong3);
