@@ -46,7 +46,9 @@ qint64 neededBytes(const QByteArray &file, const QImage &image)
     return offset + rowBytes * image.height();
 }
 
-// The colour table's index of every pixel that has one is within it.
+// The colour table's index of every pixel that has one is within it. The
+// loader checks the same; it is written out again here, not called, so that
+// a fault in the loader's check cannot pass its own test.
 bool colourIndexesInTable(const QImage &image)
 {
     if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
