@@ -266,7 +266,7 @@ void TestAboutBox::aboutCueFollowsSoundSwitch()
     TfrmAboutBox box(*m_media);
     ModalDriver driver;
     QStringList playedWhileShown;
-    driver.then([&](QWidget *modal) {
+    driver.then(QStringLiteral("frmAboutBox"), [&](QWidget *modal) {
         playedWhileShown = m_player.played;
         Click(modal, QStringLiteral("OKButton"));
     });

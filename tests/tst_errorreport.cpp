@@ -23,7 +23,7 @@ private Q_SLOTS:
 void ErrorReportTest::handlerErrorIsReported()
 {
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Askwright v1.1"), [&](QWidget *box) {
         driver.log << box->windowTitle() << BoxText(box);
         ClickBoxButton(box, QStringLiteral("OK"));
     });
@@ -40,7 +40,7 @@ void ErrorReportTest::handlerErrorIsReported()
 void ErrorReportTest::escapedErrorIsReportedByTheApplication()
 {
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Askwright v1.1"), [&](QWidget *box) {
         driver.log << BoxText(box);
         ClickBoxButton(box, QStringLiteral("OK"));
     });

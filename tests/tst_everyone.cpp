@@ -168,7 +168,7 @@ void EveryoneTest::keysPlayAQuestion()
     // Enter goes on; a wrong answer's box is answered with Enter too.
     const bool right = Entry(board(), "RadioGrpAnswers", 1)->text().startsWith(QStringLiteral("Right"));
     if (!right)
-        m_driver->then([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        m_driver->then(QStringLiteral("Information"), [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
     key(Qt::Key_Return);
     QVERIFY(m_driver->finished());
     QCOMPARE(Label(board(), "Player1Score")->text(), right ? QStringLiteral("2") : QStringLiteral("-1"));
@@ -190,8 +190,8 @@ void EveryoneTest::tabLandsOnTheSelectedGameType()
 {
     startGame(Setup(3, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann", "Bob", "Cy"}));
     QStringList seen;
-    m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
-    m_driver->then([&seen](QWidget *dialog) {
+    m_driver->then(QStringLiteral("Confirm"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+    m_driver->then(QStringLiteral("frmGameType"), [&seen](QWidget *dialog) {
         QApplication::setActiveWindow(dialog);
         if (!QTest::qWaitForWindowActive(dialog) || !dialog->focusWidget()) {
             seen << QStringLiteral("the dialog has no focus");
@@ -213,7 +213,7 @@ void EveryoneTest::tabLandsOnTheSelectedGameType()
         Later([dialog] { QTest::keyClick(dialog, Qt::Key_Return); });
     });
     const QList<ModalDriver::Step> rest = SetupSteps(Setup(0, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Di", "Ed", "Flo"}), &seen);
-    m_driver->then(rest.at(1)).then(rest.at(2));
+    m_driver->then(QStringLiteral("frmCategories"), rest.at(1)).then(QStringLiteral("frmPlayerName"), rest.at(2));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
     QCOMPARE(seen.mid(0, 4), (QStringList{"btnPlay", "Single Player", "2 Players", "3 Players"}));
@@ -268,7 +268,7 @@ void EveryoneTest::changesAreAnnounced()
     while (Entry(board(), "RadioGrpAnswers", wrong)->text().startsWith(QStringLiteral("Right")))
         ++wrong;
     Entry(board(), "RadioGrpAnswers", wrong)->click();
-    m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("OK")); });
+    m_driver->then(QStringLiteral("Information"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("OK")); });
     board()->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
     QVERIFY(m_driver->finished());
 
@@ -297,7 +297,7 @@ void EveryoneTest::answersShowOnTheScoreRow()
         }
         if (!right) {
             // The sign waits for the box: it shows once the box is closed.
-            m_driver->then([this](QWidget *box) {
+            m_driver->then(QStringLiteral("Information"), [this](QWidget *box) {
                 m_driver->log << Label(board(), "lblPlayer1")->property("answerSign").toString();
                 ClickBoxButton(box, QStringLiteral("OK"));
             });

@@ -112,7 +112,7 @@ void GameTest::answerFirstCategory(bool correctly, QString *question)
     auto *next = qobject_cast<QPushButton *>(findIn(quiz, QStringLiteral("BitBtn1")));
     QVERIFY(next->isEnabled());
     if (!correctly) {
-        m_driver->then([this](QWidget *box) {
+        m_driver->then(QStringLiteral("Information"), [this](QWidget *box) {
             m_driver->log.append(BoxText(box));
             ClickBoxButton(box, QStringLiteral("OK"));
         });
@@ -138,7 +138,7 @@ void GameTest::threePlayersThenNewGameForOne()
                                         "Music",          "Music"};
     for (int click = 0; click < answers.size(); ++click) {
         if (click == answers.size() - 1) {
-            m_driver->then([this](QWidget *stats) {
+            m_driver->then(QStringLiteral("frmStats"), [this](QWidget *stats) {
                 m_driver->log.append(stats->objectName());
                 for (const char *name : {"lblPlayer1", "lblCorrect1", "lblScore1", "lblPlayer2", "lblCorrect2",
                                             "lblScore2", "lblPlayer3", "lblCorrect3", "lblScore3"})
@@ -169,7 +169,7 @@ void GameTest::threePlayersThenNewGameForOne()
 
     // New Game: confirmed, then a single-player game with one wrong answer.
     m_driver->log.clear();
-    m_driver->then([this](QWidget *box) {
+    m_driver->then(QStringLiteral("Confirm"), [this](QWidget *box) {
         m_driver->log.append(BoxText(box));
         ClickBoxButton(box, QStringLiteral("&Yes"));
     });
@@ -186,7 +186,7 @@ void GameTest::threePlayersThenNewGameForOne()
     m_driver->log.clear();
     for (int click = 0; click < 10; ++click) {
         if (click == 9) {
-            m_driver->then([this](QWidget *stats) {
+            m_driver->then(QStringLiteral("frmStats"), [this](QWidget *stats) {
                 for (const char *name : {"lblPlayer1", "lblCorrect1", "lblScore1"})
                     m_driver->log.append(labelText(stats, QString::fromLatin1(name)));
                 m_driver->log.append(findIn(stats, QStringLiteral("lblPlayer2"))->isVisibleTo(stats)
@@ -212,7 +212,7 @@ void GameTest::newGameWhileQuestionShown()
     entries(quiz, QStringLiteral("RadioGrpAnswers")).at(1)->click();
     QVERIFY(findIn(quiz, QStringLiteral("BitBtn1"))->isEnabled());
 
-    m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+    m_driver->then(QStringLiteral("Confirm"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
     AddSetupSteps(*m_driver, Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Solo"}));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
@@ -233,7 +233,7 @@ void GameTest::tableVanishesDuringGame()
     startGame(Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann"}));
     QWidget *quiz = board();
     m_folder->remove(QStringLiteral("Entertainment.db"));
-    m_driver->then([this](QWidget *box) {
+    m_driver->then(QStringLiteral("Askwright v1.1"), [this](QWidget *box) {
         m_driver->log.append(BoxText(box));
         ClickBoxButton(box, QStringLiteral("OK"));
     });
@@ -245,7 +245,7 @@ void GameTest::tableVanishesDuringGame()
     QVERIFY(!findIn(quiz, QStringLiteral("BitBtn1"))->isEnabled());
 
     // New Game starts over with the categories that are still there.
-    m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+    m_driver->then(QStringLiteral("Confirm"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
     AddSetupSteps(*m_driver, Setup(1, {0, 2, 3, 4, 5}, QStringLiteral("2"), {"Ann"}));
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
@@ -268,7 +268,7 @@ void GameTest::freshQuestionsGameAfterGame()
     QStringList seen;
     for (int game = 1; game <= 5; ++game) {
         if (game > 1) {
-            m_driver->then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+            m_driver->then(QStringLiteral("Confirm"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
             AddSetupSteps(*m_driver, setup);
             m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
             QVERIFY(m_driver->finished());

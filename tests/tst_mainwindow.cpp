@@ -152,7 +152,7 @@ void MainWindowTest::exitAsksFirst()
     QFETCH(int, exits);
     QSignalSpy exitRequests(m_main, &TMainForm::exitRequested);
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Confirm"), [&](QWidget *box) {
         driver.log << box->windowTitle() << BoxText(box) << QString::number(HelpContextOf(box));
         ClickBoxButton(box, answer);
     });
@@ -198,7 +198,7 @@ void MainWindowTest::helpKeyRouting()
 
     // Inside a message box: its own topic.
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Confirm"), [&](QWidget *box) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_F1);
         driver.log.append(help.shownAnchor());
         ClickBoxButton(box, QStringLiteral("&No"));

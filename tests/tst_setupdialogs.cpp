@@ -96,7 +96,7 @@ void SetupDialogsTest::gameType()
     QFETCH(GameMode, mode);
     QFETCH(int, players);
     TfrmGameType dialog(m_session);
-    m_driver->then([&](QWidget *shown) {
+    m_driver->then(QStringLiteral("frmGameType"), [&](QWidget *shown) {
         for (int click : clicks) {
             if (click < 0)
                 radios(shown, QStringLiteral("radioGrpType")).at(-click - 1)->click();
@@ -123,7 +123,7 @@ void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a game type to play"));
     QCOMPARE(dialog.size(), QSize(296, 145));
     for (int game = 0; game < 2; ++game) {
-        m_driver->then([&](QWidget *shown) {
+        m_driver->then(QStringLiteral("frmGameType"), [&](QWidget *shown) {
             m_driver->log << checkedRadio(shown, QStringLiteral("radioGrpType"))
                           << QString::number(shown->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"))->isEnabled())
                           << QString::number(HelpContextFor(shown->focusWidget()));
@@ -150,12 +150,12 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
     QFETCH(QList<int>, ticked);
     GameFolder folder;
     TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
-    m_driver->then([&](QWidget *shown) {
+    m_driver->then(QStringLiteral("frmCategories"), [&](QWidget *shown) {
         for (int index : ticked)
             shown->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
         Click(shown, QStringLiteral("btnOK"));
     });
-    m_driver->then([&](QWidget *box) {
+    m_driver->then(QStringLiteral("Warning"), [&](QWidget *box) {
         m_driver->log << BoxText(box) << QString::number(HelpContextOf(box))
                       << QString::number(dialog.isVisible());
         ClickBoxButton(box, QStringLiteral("OK"));
@@ -193,7 +193,7 @@ void SetupDialogsTest::questionsFieldClamps()
     QFETCH(int, questions);
     GameFolder folder(40);
     TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
-    m_driver->then([&](QWidget *shown) {
+    m_driver->then(QStringLiteral("frmCategories"), [&](QWidget *shown) {
         for (int index = 0; index < 5; ++index)
             dialog.checkBox(index)->setChecked(true);
         auto *field = shown->findChild<QSpinBox *>(QStringLiteral("spnEditQuesPerCat"));
@@ -219,13 +219,13 @@ void SetupDialogsTest::shortTablesAreNamed()
     WriteTable(folder.dir(), QStringLiteral("Music.db"), MarkedQuestions(3));
     WriteTable(folder.dir(), QStringLiteral("ArtsLiterature.db"), {});
     TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
-    m_driver->then([&](QWidget *shown) {
+    m_driver->then(QStringLiteral("frmCategories"), [&](QWidget *shown) {
         for (int index : {0, 1, 2, 3, 4})
             dialog.checkBox(index)->setChecked(true);
         shown->findChild<QSpinBox *>()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
         Click(shown, QStringLiteral("btnOK"));
     });
-    m_driver->then([&](QWidget *box) {
+    m_driver->then(QStringLiteral("Warning"), [&](QWidget *box) {
         m_driver->log << BoxText(box);
         ClickBoxButton(box, QStringLiteral("OK"));
         Later([&] { // fewer questions per category still leaves Arts & Literature empty
@@ -264,7 +264,7 @@ void SetupDialogsTest::namesCycleThroughPlayers()
     m_session.PlayerCount = 3;
     m_session.PlayerName[4] = QStringLiteral("Old Four");
     TfrmPlayerName dialog(m_session);
-    m_driver->then([&](QWidget *shown) {
+    m_driver->then(QStringLiteral("frmPlayerName"), [&](QWidget *shown) {
         auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
         auto *prompt = shown->findChild<QLabel *>(QStringLiteral("lblPlayer"));
         auto *ok = shown->findChild<QPushButton *>(QStringLiteral("btnOK"));
@@ -294,6 +294,12 @@ void SetupDialogsTest::nameLimit_data()
     QTest::newRow("eleven letters") << letters.mid(0, 11) << QStringLiteral("Maximilianu");
     const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::newRow("emoji count as one character each") << QStringList(12, smiley) << smiley.repeated(11);
+    // Letters and signs of more than one code point count as one each too:
+    // an accent typed as its own combining mark, a flag of two letters.
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("accents typed apart") << QStringList(12, accented) << accented.repeated(11);
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");
+    QTest::newRow("flags of two code points") << QStringList(12, flag) << flag.repeated(11);
 }
 
 void SetupDialogsTest::nameLimit()

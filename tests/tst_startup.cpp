@@ -31,7 +31,7 @@ void StartupTest::missingTableEndsWithOneWarning()
     RecordingCuePlayer cues;
     AskwrightGame game(folder.dir(), cues);
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Warning"), [&](QWidget *box) {
         auto *messageBox = qobject_cast<QMessageBox *>(box);
         driver.log << box->windowTitle() << BoxText(box)
                    << QString::number(box->property("helpContext").toInt())
@@ -82,7 +82,7 @@ void StartupTest::missingIntroWarnsThenStarts()
     RecordingCuePlayer cues;
     AskwrightGame game(folder.dir(), cues);
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Warning"), [&](QWidget *box) {
         driver.log << BoxText(box) << QString::number(box->property("helpContext").toInt());
         ClickBoxButton(box, QStringLiteral("OK"));
     });

@@ -297,23 +297,23 @@ void TextFitTest::setupDialogs()
 {
     QStringList log;
     const QList<ModalDriver::Step> steps = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
-    m_driver->then([this, &steps](QWidget *dialog) {
+    m_driver->then(QStringLiteral("frmGameType"), [this, &steps](QWidget *dialog) {
         check(dialog); // single player
         dialog->findChild<QWidget *>("radioGrpType")->findChildren<QRadioButton *>().at(1)->click();
         check(dialog); // the numbers of players
         steps.at(0)(dialog);
     });
-    m_driver->then([this](QWidget *dialog) {
+    m_driver->then(QStringLiteral("frmCategories"), [this](QWidget *dialog) {
         check(dialog);
         Click(dialog, "btnOK"); // nothing ticked
     });
-    m_driver->then([this](QWidget *box) {
+    m_driver->then(QStringLiteral("Warning"), [this](QWidget *box) {
         check(box);
         ClickBoxButton(box, "OK");
     });
     // Once the box has gone, the category dialog is in front again.
-    m_driver->then([&steps](QWidget *dialog) { steps.at(1)(dialog); });
-    m_driver->then([this, &steps](QWidget *dialog) {
+    m_driver->then(QStringLiteral("frmCategories"), [&steps](QWidget *dialog) { steps.at(1)(dialog); });
+    m_driver->then(QStringLiteral("frmPlayerName"), [this, &steps](QWidget *dialog) {
         dialog->findChild<QLineEdit *>("edtPlayerName")->setText(LongNames.first());
         check(dialog);
         steps.at(2)(dialog);
@@ -340,7 +340,7 @@ void TextFitTest::board()
     GameSession &session = m_game->session();
     for (int player = 1; player <= MaxPlayers; ++player)
         session.Score[player] = player % 2 ? -174 : 350; // the first player's wrong answer makes -175
-    m_driver->then([this](QWidget *box) {
+    m_driver->then(QStringLiteral("Information"), [this](QWidget *box) {
         check(box);
         ClickBoxButton(box, "OK");
     });
@@ -374,7 +374,7 @@ void TextFitTest::statistics()
         session.Score[player] = player % 2 ? -175 : 344;
         session.CorrectCount[player] = session.AnsweredCount[player] = 97;
     }
-    m_driver->then([this](QWidget *stats) {
+    m_driver->then(QStringLiteral("frmStats"), [this](QWidget *stats) {
         check(stats);
         Click(stats, "BitBtn1");
     });
@@ -465,10 +465,10 @@ void TextFitTest::warnings()
         QStringList log;
         const QList<ModalDriver::Step> asks5 = SetupSteps(Setup(4, LongestCategories, "5", LongNames), &log);
         const QList<ModalDriver::Step> asks2 = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
-        m_driver->then(asks5.at(0)).then(asks5.at(1));
+        m_driver->then(QStringLiteral("frmGameType"), asks5.at(0)).then(QStringLiteral("frmCategories"), asks5.at(1));
         m_driver->then(warning);
         // Once the box has gone, the category dialog is in front again.
-        m_driver->then(asks2.at(1)).then(asks2.at(2));
+        m_driver->then(QStringLiteral("frmCategories"), asks2.at(1)).then(QStringLiteral("frmPlayerName"), asks2.at(2));
         QVERIFY(m_game->start());
         break;
     }

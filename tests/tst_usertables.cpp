@@ -138,7 +138,7 @@ void UserTablesTest::eachCategoryFromTheFirstPlaceThatHoldsIt()
     ModalDriver driver;
     QStringList warnings;
     for (qsizetype warning = 0; warning < warnedFiles.size(); ++warning) {
-        driver.then([&](QWidget *box) {
+        driver.then(QStringLiteral("Warning"), [&](QWidget *box) {
             warnings.append(BoxText(box));
             ClickBoxButton(box, QStringLiteral("OK"));
         });
@@ -172,14 +172,14 @@ void UserTablesTest::shortUserTableIsNamedInTheCategoryDialog()
     QStringList seen;
     GameSetup tooMany = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("5"), {"Ann"});
     QList<ModalDriver::Step> steps = SetupSteps(tooMany, &seen);
-    driver.then(steps.at(0)).then(steps.at(1));
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("frmGameType"), steps.at(0)).then(QStringLiteral("frmCategories"), steps.at(1));
+    driver.then(QStringLiteral("Warning"), [&](QWidget *box) {
         seen.append(BoxText(box));
         ClickBoxButton(box, QStringLiteral("OK"));
     });
     // Back in the category dialog: ask for 3 questions, which the table holds.
     const QList<ModalDriver::Step> fewer = SetupSteps(Setup(1, {}, QStringLiteral("3"), {"Ann"}), &seen);
-    driver.then(fewer.at(1)).then(fewer.at(2));
+    driver.then(QStringLiteral("frmCategories"), fewer.at(1)).then(QStringLiteral("frmPlayerName"), fewer.at(2));
     QVERIFY(game.start());
     QVERIFY(driver.finished());
     const QString warning = seen.value(2);

@@ -199,7 +199,7 @@ void ZoomTest::windowsOpenAtTwiceTheirSize()
 
     bool boxAtTwice = false;
     bool boxIconAtTwice = false;
-    driver.then([&](QWidget *window) {
+    driver.then(QStringLiteral("Confirm"), [&](QWidget *window) {
         auto *box = qobject_cast<QMessageBox *>(window);
         boxAtTwice = box->grab().size() == box->size() * Zoom;
         boxIconAtTwice = box->icon() == QMessageBox::Question && box->iconPixmap().devicePixelRatio() == Zoom
@@ -207,13 +207,13 @@ void ZoomTest::windowsOpenAtTwiceTheirSize()
         ClickBoxButton(box, QStringLiteral("&No"));
     });
     main->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
-    driver.then([&](QWidget *about) {
+    driver.then(QStringLiteral("frmAboutBox"), [&](QWidget *about) {
         record(about);
         Click(about, QStringLiteral("OKButton"));
     });
     main->findChild<QAction *>(QStringLiteral("HelpAboutItem"))->trigger();
 
-    driver.then([&](QWidget *stats) {
+    driver.then(QStringLiteral("frmStats"), [&](QWidget *stats) {
         record(stats);
         Click(stats, QStringLiteral("BitBtn1"));
     });
@@ -270,7 +270,7 @@ void ZoomTest::boardPicturesAtDoubleSize()
     QCOMPARE(picture->wallpaper().devicePixelRatio(), Zoom);
     QCOMPARE(drawnPicture(), bitmapPart(QStringLiteral("ArtsLiterature@2x.bmp")));
 
-    driver.then([](QWidget *stats) { Click(stats, QStringLiteral("BitBtn1")); });
+    driver.then(QStringLiteral("frmStats"), [](QWidget *stats) { Click(stats, QStringLiteral("BitBtn1")); });
     AnswerRight(game.board());
     for (int question = 1; question < GameQuestions; ++question) {
         ChooseFirstCategory(game.board());

@@ -137,13 +137,13 @@ void SoakTest::playGame(const GamePlan &plan)
         QVERIFY2(pick, qPrintable(QStringLiteral("answer %1 of the game").arg(answer + 1)));
         pick->click();
         if (!right) {
-            m_driver.then([this](QWidget *box) {
+            m_driver.then(QStringLiteral("Information"), [this](QWidget *box) {
                 m_driver.log.append(BoxText(box).section(QLatin1Char('\n'), 0, 0));
                 ClickBoxButton(box, QStringLiteral("OK"));
             });
         }
         if (answer == plan.answers.size() - 1) {
-            m_driver.then([this, &plan](QWidget *stats) {
+            m_driver.then(QStringLiteral("frmStats"), [this, &plan](QWidget *stats) {
                 for (int player = 1; player <= plan.setup.players; ++player) {
                     for (const QString &field : {QStringLiteral("lblPlayer%1"), QStringLiteral("lblCorrect%1"),
                                                  QStringLiteral("lblScore%1")}) {
@@ -181,7 +181,7 @@ void SoakTest::manyGamesInARow()
             AddSetupSteps(m_driver, plan.setup);
             QVERIFY(m_game->start());
         } else {
-            m_driver.then([](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
+            m_driver.then(QStringLiteral("Confirm"), [](QWidget *box) { ClickBoxButton(box, QStringLiteral("&Yes")); });
             AddSetupSteps(m_driver, plan.setup);
             m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
         }

@@ -48,9 +48,8 @@ QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log)
         QPointer<QLineEdit> edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
         QPointer<QAbstractButton> ok = dialog->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
         if (!edit || !ok) {
-            // A step that met another window than it was armed for: the log
-            // shows it, and the test fails on the log instead of crashing.
-            log->append(QStringLiteral("no name field in %1").arg(dialog->objectName()));
+            // A step that met another window than it was armed for.
+            ModalDriver::failAt(dialog, QStringLiteral("%1 has no name field").arg(DescribeWindow(dialog)));
             return;
         }
         const QStringList names = setup.names;
@@ -66,8 +65,15 @@ QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log)
     return steps;
 }
 
+QStringList SetupWindowNames()
+{
+    return {QStringLiteral("frmGameType"), QStringLiteral("frmCategories"), QStringLiteral("frmPlayerName")};
+}
+
 void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
 {
-    for (ModalDriver::Step &step : SetupSteps(setup, &driver.log))
-        driver.then(std::move(step));
+    const QStringList windows = SetupWindowNames();
+    QList<ModalDriver::Step> steps = SetupSteps(setup, &driver.log);
+    for (int index = 0; index < steps.size(); ++index)
+        driver.then(windows.at(index), std::move(steps[index]));
 }

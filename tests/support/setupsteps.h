@@ -22,6 +22,8 @@ struct GameSetup
 GameSetup Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
                 const QStringList &names);
 
+// The object names of the three set-up dialogs, in the order they come.
+QStringList SetupWindowNames();
 // Arms the driver with the three steps that answer the set-up dialogs.
 void AddSetupSteps(ModalDriver &driver, const GameSetup &setup);
 // The same three steps, each logging its dialog's name to `log`, for a test
