@@ -3,10 +3,9 @@
 // game's questions, from tables of a hundred and of a million records. The
 // figures are printed for comparison by eye; nothing here asserts a time.
 #include "askedmemory.h"
-#include "categories.h"
 #include "gamesession.h"
 #include "questiondraw.h"
-#include "questiontable.h"
+#include "questionstore.h"
 #include "quizrandom.h"
 #include "tablewriter.h"
 
@@ -88,9 +87,9 @@ bool FillMemory(const QString &memoryFile, const QString &tablePath, int present
 }
 
 // The five categories of a game, in slot order.
-QStringList SlotCaptions()
+QList<Category> SlotCategories()
 {
-    return CategoryCaptions().mid(0, SlotCount);
+    return AllCategories().mid(0, SlotCount);
 }
 
 } // namespace
@@ -132,8 +131,8 @@ bool BenchQuiz::makeFolder(int count)
     else if (!FillTable(table, count))
         return false;
     qInfo("%d records written in %lld ms (%lld bytes)", count, timer.elapsed(), QFileInfo(table).size());
-    for (const QString &caption : SlotCaptions()) {
-        const QString link = folder.filePath(CategoryTableName(caption));
+    for (Category category : SlotCategories()) {
+        const QString link = folder.filePath(CategoryTableName(category));
         if (link != table && !QFile::link(table, link))
             return false;
     }
@@ -197,15 +196,15 @@ void BenchQuiz::drawQuestions_data()
 void BenchQuiz::drawQuestions()
 {
     QFETCH(int, count);
-    QuestionTable table(QDir(m_dir.filePath(QString::number(count))));
+    QuestionStore store{TableLocations(QDir(m_dir.filePath(QString::number(count))))};
     QuizRandom random;
     GameSession session;
-    session.QuestionsPerCategory = MaxQuestionsPerCategory;
+    session.questionsPerCategory = MaxQuestionsPerCategory;
     QBENCHMARK {
         ResetGameSession(session);
-        DrawQuestionNumbers(session, SlotCaptions(), table, random);
+        DrawQuestionNumbers(session, SlotCategories(), store, random);
     }
-    QCOMPARE(session.Slots[SlotCount - 1].QuestionNumbers.size(), MaxQuestionsPerCategory);
+    QCOMPARE(session.slots[SlotCount - 1].questionNumbers.size(), MaxQuestionsPerCategory);
 }
 
 // The draw of a whole game when the memory of asked questions is nearly
@@ -227,18 +226,18 @@ void BenchQuiz::drawWithMemory()
     const QString memoryFile = m_dir.filePath(QStringLiteral("memory-%1-%2.db").arg(count).arg(presented));
     QVERIFY(FillMemory(memoryFile, folder.filePath(TableFile), presented));
     AskedMemory memory(memoryFile);
-    QuestionTable table(folder);
+    QuestionStore store{TableLocations(folder)};
     QuizRandom random;
     GameSession session;
-    session.QuestionsPerCategory = MaxQuestionsPerCategory;
+    session.questionsPerCategory = MaxQuestionsPerCategory;
     QBENCHMARK {
         ResetGameSession(session);
-        DrawQuestionNumbers(session, SlotCaptions(), table, random, &memory);
+        DrawQuestionNumbers(session, SlotCategories(), store, random, &memory);
     }
     // With 1,000 fresh questions left, every one drawn is fresh.
     if (count - presented >= MaxQuestionsPerCategory) {
-        for (const QString &number : session.Slots[0].QuestionNumbers)
-            QVERIFY(number.toInt() > presented);
+        for (int number : session.slots[0].questionNumbers)
+            QVERIFY(number > presented);
     }
 }
 

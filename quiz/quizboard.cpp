@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quizboard.h"
 
-#include "askedmemory.h"
 #include "bevelpanel.h"
-#include "categories.h"
 #include "errorreport.h"
 #include "fittedlabel.h"
-#include "gamesession.h"
-#include "gametypedialog.h"
 #include "help.h"
-#include "judging.h"
 #include "look.h"
 #include "media.h"
 #include "messagebox.h"
-#include "playernamedialog.h"
-#include "questiondraw.h"
-#include "quizrandom.h"
+#include "quizgame.h"
 #include "radiogroup.h"
 #include "statsform.h"
 #include "wallpaper.h"
@@ -56,14 +49,14 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, co
 
 QString leavesWarning()
 {
-    return QCoreApplication::translate("TfrmQuiz", "The image Leaves.bmp is missing !");
+    return QCoreApplication::translate("QuizBoard", "The image Leaves.bmp is missing !");
 }
 } // namespace
 
-TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
+QuizBoard::QuizBoard(Media &media, StatisticsWindow &statistics, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
-    , m_table(context.tables)
+    , m_media(media)
+    , m_statistics(statistics)
 {
     setObjectName(QStringLiteral("frmQuiz"));
     setWindowTitle(tr("Game"));
@@ -77,12 +70,12 @@ TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
     m_answerSignTimer = new QTimer(this);
     m_answerSignTimer->setSingleShot(true);
     m_answerSignTimer->setInterval(AnswerSignMs);
-    connect(m_answerSignTimer, &QTimer::timeout, this, &TfrmQuiz::clearAnswerSign);
+    connect(m_answerSignTimer, &QTimer::timeout, this, &QuizBoard::clearAnswerSign);
 }
 
 // A whole game can be played from the keyboard: Enter goes on once an
 // answer is picked, and 1 to 4 pick the first to fourth answer.
-void TfrmQuiz::createKeys()
+void QuizBoard::createKeys()
 {
     const auto addKey = [this](const QKeySequence &keys, auto action) {
         auto *shortcut = new QShortcut(keys, this);
@@ -91,8 +84,8 @@ void TfrmQuiz::createKeys()
     };
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         addKey(QKeySequence(key), [this] {
-            if (m_bitBtn1->isEnabled())
-                m_bitBtn1->click();
+            if (m_continueButton->isEnabled())
+                m_continueButton->click();
         });
     }
     for (int entry = 0; entry < 4; ++entry) {
@@ -101,27 +94,27 @@ void TfrmQuiz::createKeys()
     }
 }
 
-void TfrmQuiz::pickAnswerByKey(int entry)
+void QuizBoard::pickAnswerByKey(int entry)
 {
-    if (m_radioGrpAnswers->isEnabled() && m_questionShown)
-        m_radioGrpAnswers->button(entry)->click();
+    if (m_answerChoice->isEnabled() && m_questionShown)
+        m_answerChoice->button(entry)->click();
 }
 
 // Labels say what they show; the hints already describe the controls.
-void TfrmQuiz::describeForScreenReaders()
+void QuizBoard::describeForScreenReaders()
 {
     for (int player = 1; player <= MaxPlayers; ++player) {
         m_playerLabels.at(player - 1)->setAccessibleDescription(tr("Player %1").arg(player));
         m_scoreLabels.at(player - 1)->setAccessibleDescription(tr("Score of player %1").arg(player));
     }
-    m_lblCurrentPlayer->setAccessibleDescription(tr("Current player"));
-    m_dbText1->setAccessibleDescription(tr("Question"));
-    m_lblStatus->setAccessibleDescription(tr("Game status"));
+    m_currentPlayerLabel->setAccessibleDescription(tr("Current player"));
+    m_questionLabel->setAccessibleDescription(tr("Question"));
+    m_statusLabel->setAccessibleDescription(tr("Game status"));
 }
 
-void TfrmQuiz::buildBackground()
+void QuizBoard::buildBackground()
 {
-    auto *wallpaper = new TWallpaper(this);
+    auto *wallpaper = new Wallpaper(this);
     wallpaper->setObjectName(QStringLiteral("Wallpaper"));
     wallpaper->setBevels(Bevel::None, Bevel::None);
     wallpaper->setWallpaperFile(ImagePath(QStringLiteral("board-tile.png")));
@@ -135,14 +128,14 @@ void TfrmQuiz::buildBackground()
 
     auto *frame = AddBevelPanel(wallpaper, {433, 6, 150, 96}, Bevel::Raised, Bevel::Lowered, 4);
     frame->setObjectName(QStringLiteral("Panel1"));
-    m_wallpaper1 = new TWallpaper(frame);
-    m_wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
-    m_wallpaper1->setGeometry(8, 8, 134, 80);
-    m_wallpaper1->setBevels(Bevel::Raised, Bevel::Raised, 1);
-    m_wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("category-start.png")));
-    SetHint(m_wallpaper1, tr("Displays picture related to current category | "
+    m_categoryPicture = new Wallpaper(frame);
+    m_categoryPicture->setObjectName(QStringLiteral("Wallpaper1"));
+    m_categoryPicture->setGeometry(8, 8, 134, 80);
+    m_categoryPicture->setBevels(Bevel::Raised, Bevel::Raised, 1);
+    m_categoryPicture->setWallpaperFile(ImagePath(QStringLiteral("category-start.png")));
+    SetHint(m_categoryPicture, tr("Displays picture related to current category | "
                              "Displays picture related to current category"));
-    SetHelpContext(m_wallpaper1, BoardHelpContext);
+    SetHelpContext(m_categoryPicture, BoardHelpContext);
 
     const std::array<QRect, 6> panels = {QRect(6, 309, 377, 55), QRect(6, 7, 168, 52),    QRect(6, 110, 180, 132),
                                          QRect(212, 6, 152, 101), QRect(212, 110, 373, 194), QRect(441, 317, 85, 34)};
@@ -150,18 +143,18 @@ void TfrmQuiz::buildBackground()
         AddBevelPanel(wallpaper, panels.at(index))->setObjectName(QStringLiteral("Panel%1").arg(index + 2));
 }
 
-void TfrmQuiz::buildScores()
+void QuizBoard::buildScores()
 {
-    m_frmScores = new QGroupBox(tr("Player's Scores"), m_background);
-    m_frmScores->setObjectName(QStringLiteral("frmScores"));
-    m_frmScores->setGeometry(220, 11, 136, 89);
-    m_frmScores->setFont(SansFont(11, true));
-    SetHint(m_frmScores, tr("Displays player(s) scores"));
-    SetHelpContext(m_frmScores, ScoresHelpContext);
+    m_scoresGroup = new QGroupBox(tr("Player's Scores"), m_background);
+    m_scoresGroup->setObjectName(QStringLiteral("frmScores"));
+    m_scoresGroup->setGeometry(220, 11, 136, 89);
+    m_scoresGroup->setFont(SansFont(11, true));
+    SetHint(m_scoresGroup, tr("Displays player(s) scores"));
+    SetHelpContext(m_scoresGroup, ScoresHelpContext);
     // Names are the players' own, of any width: each is cut to fit its place,
     // with the whole name as its tool tip.
     const auto addNameLabel = [](QWidget *parent, const QString &objectName, const QRect &geometry, const QFont &font) {
-        auto *label = new TFittedLabel(parent);
+        auto *label = new FittedLabel(parent);
         label->setObjectName(objectName);
         label->setGeometry(geometry);
         label->setFont(font);
@@ -169,9 +162,9 @@ void TfrmQuiz::buildScores()
     };
     for (int player = 1; player <= MaxPlayers; ++player) {
         const int top = ScoreRowTops.at(player - 1);
-        QLabel *name = addNameLabel(m_frmScores, QStringLiteral("lblPlayer%1").arg(player), {18, top, 46, 15},
+        QLabel *name = addNameLabel(m_scoresGroup, QStringLiteral("lblPlayer%1").arg(player), {18, top, 46, 15},
                                     SerifFont(13, true));
-        QLabel *score = addLabel(m_frmScores, QStringLiteral("Player%1Score").arg(player), {105, top, 7, 15},
+        QLabel *score = addLabel(m_scoresGroup, QStringLiteral("Player%1Score").arg(player), {105, top, 7, 15},
                                  SerifFont(13, true));
         name->setVisible(player == 1);
         score->setVisible(player == 1);
@@ -184,22 +177,22 @@ void TfrmQuiz::buildScores()
     current->setGeometry(13, 11, 154, 43);
     current->setFont(SansFont(11, true));
     SetHint(current, tr("Displays current player in game | Displays current player in game"));
-    m_lblCurrentPlayer = addNameLabel(current, QStringLiteral("lblCurrentPlayer"), {9, 18, 137, 17}, SerifFont(15));
-    m_lblCurrentPlayer->setAlignment(Qt::AlignCenter);
-    showPlayers();
+    m_currentPlayerLabel = addNameLabel(current, QStringLiteral("lblCurrentPlayer"), {9, 18, 137, 17}, SerifFont(15));
+    m_currentPlayerLabel->setAlignment(Qt::AlignCenter);
+    showPlayers(GameSession().playerName, PerPlayer<int>());
 }
 
-void TfrmQuiz::buildQuestionArea()
+void QuizBoard::buildQuestionArea()
 {
-    m_radioGrpCategories = new TRadioGroup(tr("Choose Question Category"), m_background);
-    m_radioGrpCategories->setObjectName(QStringLiteral("RadioGrpCategories"));
-    m_radioGrpCategories->setGeometry(13, 116, 166, 120);
-    m_radioGrpCategories->setFont(SansFont(11, true));
-    SetHint(m_radioGrpCategories, tr("Displays current categories available in this game | "
+    m_categoryChoice = new RadioGroup(tr("Choose Question Category"), m_background);
+    m_categoryChoice->setObjectName(QStringLiteral("RadioGrpCategories"));
+    m_categoryChoice->setGeometry(13, 116, 166, 120);
+    m_categoryChoice->setFont(SansFont(11, true));
+    SetHint(m_categoryChoice, tr("Displays current categories available in this game | "
                                      "Displays current categories available in this game"));
-    SetHelpContext(m_radioGrpCategories, BoardHelpContext);
-    connect(m_radioGrpCategories, &TRadioGroup::itemClicked, this,
-            [this](int index) { ReportErrors([this, index] { RadioGrpCategoriesClick(index); }); });
+    SetHelpContext(m_categoryChoice, BoardHelpContext);
+    connect(m_categoryChoice, &RadioGroup::itemClicked, this,
+            [this](int index) { ReportErrors([this, index] { categoryChosen(index); }); });
 
     auto *question = new QGroupBox(tr("Question"), m_background);
     question->setObjectName(QStringLiteral("grpBoxQuestion"));
@@ -208,34 +201,34 @@ void TfrmQuiz::buildQuestionArea()
     const QString questionHint = tr("Displays the current question of the selected category | "
                                     "Displays the current question of the selected category");
     SetHint(question, questionHint);
-    m_dbText1 = addLabel(question, QStringLiteral("DBText1"), {8, 16, 339, 52}, SansFont(13));
-    m_dbText1->setWordWrap(true);
-    m_dbText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_dbText1->setContentsMargins(2, 4, 2, 0); // clear of the group's frame line
-    SetHint(m_dbText1, questionHint);
+    m_questionLabel = addLabel(question, QStringLiteral("DBText1"), {8, 16, 339, 52}, SansFont(13));
+    m_questionLabel->setWordWrap(true);
+    m_questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_questionLabel->setContentsMargins(2, 4, 2, 0); // clear of the group's frame line
+    SetHint(m_questionLabel, questionHint);
 
-    m_radioGrpAnswers = new TRadioGroup(tr("Answer Choice"), m_background);
-    m_radioGrpAnswers->setObjectName(QStringLiteral("RadioGrpAnswers"));
-    m_radioGrpAnswers->setGeometry(218, 197, 362, 100);
-    m_radioGrpAnswers->setFont(SansFont(11, true));
-    m_radioGrpAnswers->setItems(blankAnswers());
-    m_radioGrpAnswers->setEnabled(false);
-    SetHint(m_radioGrpAnswers, tr("Displays the answer choices for the current question | "
+    m_answerChoice = new RadioGroup(tr("Answer Choice"), m_background);
+    m_answerChoice->setObjectName(QStringLiteral("RadioGrpAnswers"));
+    m_answerChoice->setGeometry(218, 197, 362, 100);
+    m_answerChoice->setFont(SansFont(11, true));
+    m_answerChoice->setItems(blankAnswers());
+    m_answerChoice->setEnabled(false);
+    SetHint(m_answerChoice, tr("Displays the answer choices for the current question | "
                                   "Displays the answer choices for the current question"));
-    SetHelpContext(m_radioGrpAnswers, BoardHelpContext);
-    connect(m_radioGrpAnswers, &TRadioGroup::itemClicked, this, &TfrmQuiz::RadioGrpAnswersClick);
+    SetHelpContext(m_answerChoice, BoardHelpContext);
+    connect(m_answerChoice, &RadioGroup::itemClicked, this, &QuizBoard::answerChosen);
 
-    m_bitBtn1 = new QPushButton(tr("Continue...."), m_background);
-    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bitBtn1->setGeometry(446, 322, 75, 25);
-    m_bitBtn1->setEnabled(false);
-    SetHint(m_bitBtn1, tr("Click on this button once you've selected your answer | "
+    m_continueButton = new QPushButton(tr("Continue...."), m_background);
+    m_continueButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_continueButton->setGeometry(446, 322, 75, 25);
+    m_continueButton->setEnabled(false);
+    SetHint(m_continueButton, tr("Click on this button once you've selected your answer | "
                           "Click on this button once you've selected your answer"));
-    SetHelpContext(m_bitBtn1, BoardHelpContext);
-    connect(m_bitBtn1, &QPushButton::clicked, this, [this] { ReportErrors([this] { Button1Click(); }); });
+    SetHelpContext(m_continueButton, BoardHelpContext);
+    connect(m_continueButton, &QPushButton::clicked, this, [this] { ReportErrors([this] { continueClicked(); }); });
 }
 
-void TfrmQuiz::buildStatus()
+void QuizBoard::buildStatus()
 {
     auto *group = new QGroupBox(tr("Game Status"), m_background);
     group->setObjectName(QStringLiteral("GrpBoxStatus"));
@@ -243,175 +236,150 @@ void TfrmQuiz::buildStatus()
     group->setFont(SansFont(11, true));
     const QString statusHint = tr("Displays status during game play | Displays status during game play");
     SetHint(group, statusHint);
-    m_lblStatus = addLabel(group, QStringLiteral("lblStatus"), {4, 18, 353, 18}, SerifFont(13, false, true));
-    m_lblStatus->setAlignment(Qt::AlignCenter);
-    SetHint(m_lblStatus, statusHint);
-    QPalette palette = m_lblStatus->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_lblStatus->setPalette(palette);
+    m_statusLabel = addLabel(group, QStringLiteral("lblStatus"), {4, 18, 353, 18}, SerifFont(13, false, true));
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    SetHint(m_statusLabel, statusHint);
+    setStatusColour(Qt::black);
     setStatus(tr("Ready"));
 }
 
-void TfrmQuiz::setStatus(const QString &text)
+void QuizBoard::setStatus(const QString &text)
 {
-    m_lblStatus->setText(text);
+    m_statusLabel->setText(text);
 }
 
-void TfrmQuiz::showPlayers()
+// Scores stand right-aligned against the group's inner edge, so a name has
+// its row up to its score, less a gap that keeps the two from reading as one.
+void QuizBoard::showPlayers(const PerPlayer<QString> &names, const PerPlayer<int> &scores)
 {
-    // Scores stand right-aligned against the group's inner edge, so a name
-    // has its row up to its score, less a gap that keeps the two from
-    // reading as one.
     constexpr int ScoresRight = 130;
     constexpr int NameGap = 7;
-    const GameSession &session = m_context.session;
     for (int player = 1; player <= MaxPlayers; ++player) {
         QLabel *name = m_playerLabels.at(player - 1);
         QLabel *score = m_scoreLabels.at(player - 1);
-        score->setText(ScoreText(session.Score[player]));
+        score->setText(ScoreText(scores[player]));
         score->adjustSize();
         score->move(ScoresRight - score->width(), score->y());
         name->resize(score->x() - NameGap - name->x(), name->height());
-        name->setText(session.PlayerName[player]);
+        name->setText(names[player]);
     }
-    m_lblCurrentPlayer->setText(session.PlayerName[session.CurrentPlayer]);
 }
 
-void TfrmQuiz::FormShow()
+void QuizBoard::showGamePlayers()
 {
-    m_frmScores->hide();
-    if (m_context.hideSplash)
-        m_context.hideSplash();
-    enterChoosingCategory();
-    m_context.gameType->exec();
-    m_context.categories->exec();
-    m_context.playerName->exec();
-    BuildCategoryList();
-    m_context.session.CurrentPlayer = 1;
+    const GameSession &state = m_game->state();
+    showPlayers(state.playerName, state.score);
+    m_currentPlayerLabel->setText(m_game->playerName(m_game->currentPlayer()));
+}
 
+void QuizBoard::setStatusColour(const QColor &colour)
+{
+    QPalette palette = m_statusLabel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_statusLabel->setPalette(palette);
+}
+
+void QuizBoard::prepareForSetup()
+{
+    m_scoresGroup->hide();
+    enterChoosingCategory();
+}
+
+void QuizBoard::startGame(QuizGame &game)
+{
+    m_game = &game;
+    listCategories();
     setStatus(tr("Generating category questions list..."));
-    m_radioGrpAnswers->setItems(QStringList(4, QString()));
-    DrawQuestionNumbers(m_context.session, m_radioGrpCategories->items(), m_table, m_context.random,
-                        m_context.memory);
+    m_answerChoice->setItems(QStringList(4, QString()));
+    game.drawQuestions();
     setStatus(tr("Questions list completed"));
     clearQuestion();
     setStatus(tr("Choose a category"));
 
-    showPlayers();
+    showGamePlayers();
     for (int player = 2; player <= MaxPlayers; ++player) {
-        const bool plays = player <= m_context.session.PlayerCount;
+        const bool plays = player <= game.setup().playerCount;
         m_playerLabels.at(player - 1)->setVisible(plays);
         m_scoreLabels.at(player - 1)->setVisible(plays);
     }
-    m_frmScores->show();
+    m_scoresGroup->show();
     focusFirstCategory();
 }
 
 // The keyboard always has somewhere to go: the first category in play.
-void TfrmQuiz::focusFirstCategory()
+void QuizBoard::focusFirstCategory()
 {
-    if (m_radioGrpCategories->count() > 0)
-        m_radioGrpCategories->button(0)->setFocus(Qt::OtherFocusReason);
+    if (m_categoryChoice->count() > 0)
+        m_categoryChoice->button(0)->setFocus(Qt::OtherFocusReason);
 }
 
 // Whatever the board showed before, a game starts with a category to choose
 // and nothing to answer: no answer selected, nothing to continue with.
-void TfrmQuiz::enterChoosingCategory()
+void QuizBoard::enterChoosingCategory()
 {
     m_questionShown = false;
-    m_radioGrpCategories->setEnabled(true);
-    m_radioGrpCategories->setItemIndex(-1);
-    m_radioGrpAnswers->setItemIndex(-1);
-    m_radioGrpAnswers->setEnabled(false);
-    m_bitBtn1->setEnabled(false);
+    m_categoryChoice->setEnabled(true);
+    m_categoryChoice->setItemIndex(-1);
+    m_answerChoice->setItemIndex(-1);
+    m_answerChoice->setEnabled(false);
+    m_continueButton->setEnabled(false);
 }
 
-void TfrmQuiz::BuildCategoryList()
+void QuizBoard::listCategories()
 {
-    m_radioGrpCategories->setEnabled(true);
+    m_categoryChoice->setEnabled(true);
     setStatus(tr("Creating category list..."));
-    const QStringList captions = CategoryCaptions();
-    for (int index = 0; index < int(captions.size()); ++index) {
-        if (m_context.categoryItems.at(index)->isChecked())
-            m_radioGrpCategories->appendItem(captions.at(index));
-    }
+    for (Category category : m_game->categoriesInPlay())
+        m_categoryChoice->appendItem(CategoryCaption(category));
     setStatus(tr("Choose a category"));
 }
 
-void TfrmQuiz::RadioGrpCategoriesClick(int index)
+void QuizBoard::categoryChosen(int place)
 {
-    m_table.close();
-    m_radioGrpCategories->setEnabled(false);
-    m_bitBtn1->setEnabled(false);
-    const QString caption = m_radioGrpCategories->items().value(index);
-    m_table.setTableName(CategoryTableName(caption));
-    const QString picture = CategoryPictureName(caption);
-    m_context.media.LoadPanelPicture(m_wallpaper1, picture,
-                                     tr("The image %1 is missing !").arg(picture), BoardHelpContext);
-    m_table.open();
-    PresentQuestion();
+    m_categoryChoice->setEnabled(false);
+    m_continueButton->setEnabled(false);
+    const QString picture = CategoryPictureName(m_game->categoriesInPlay().at(place));
+    m_media.LoadPanelPicture(m_categoryPicture, picture, tr("The image %1 is missing !").arg(picture),
+                             BoardHelpContext);
+    m_currentPlayerLabel->setText(m_game->playerName(m_game->currentPlayer()));
+    showQuestion(m_game->present(place));
 }
 
-void TfrmQuiz::PresentQuestion()
+void QuizBoard::showQuestion(const Question &question)
 {
-    GameSession &session = m_context.session;
-    m_lblCurrentPlayer->setText(session.PlayerName[session.CurrentPlayer]);
-    const int slot = m_radioGrpCategories->itemIndex();
-    const CategorySlot &category = session.Slots.at(slot);
-    const QString number = category.QuestionNumbers.value(category.QuestionCursor - 1);
-    m_table.goTo(number.toInt());
-    if (number.isEmpty() || m_table.currentRecord() != number.toInt())
-        throw StoreError(tr("Question %1 of %2 is missing.").arg(number, m_table.tableName()));
-
-    // Read every field before showing any, so a broken record shows nothing.
-    m_context.random.reseed();
-    const std::array<int, 4> positions = AnswerPlacement(m_context.random.below(4));
-    for (int entry = 0; entry < 4; ++entry)
-        m_answerTexts.at(entry) = m_table.fieldText(positions.at(entry));
-    m_correctAnswer = m_table.fieldText(1);
-    m_dbText1->setText(m_table.questionText());
+    m_questionLabel->setText(question.text);
     for (int entry = 0; entry < 4; ++entry) {
-        m_radioGrpAnswers->setItemText(entry, EscapeMnemonics(m_answerTexts.at(entry)));
-        m_radioGrpAnswers->button(entry)->setAccessibleName(
-            tr("Answer %1: %2").arg(entry + 1).arg(m_answerTexts.at(entry)));
+        const QString &answer = question.answers.at(entry);
+        m_answerChoice->setItemText(entry, EscapeMnemonics(answer));
+        m_answerChoice->button(entry)->setAccessibleName(tr("Answer %1: %2").arg(entry + 1).arg(answer));
     }
-    m_radioGrpAnswers->setEnabled(true);
-    m_radioGrpAnswers->button(0)->setFocus(Qt::OtherFocusReason);
+    m_answerChoice->setEnabled(true);
+    m_answerChoice->button(0)->setFocus(Qt::OtherFocusReason);
     m_questionShown = true;
-    rememberPresented(slot, number.toInt());
     setStatus(tr("Choose your answer to this question"));
 }
 
-// A question counts as asked once the players have seen it, so questions
-// drawn for a game that was abandoned come again later.
-void TfrmQuiz::rememberPresented(int slot, int record)
+void QuizBoard::answerChosen()
 {
-    if (m_context.memory == nullptr)
-        return;
-    CategorySlot &category = m_context.session.Slots.at(slot);
-    m_context.memory->markPresented(TableVersion::of(m_table), record, category.MemoryStartsOver);
-    category.MemoryStartsOver = false;
-}
-
-void TfrmQuiz::RadioGrpAnswersClick(int)
-{
-    m_bitBtn1->setEnabled(true);
+    m_continueButton->setEnabled(true);
     // Arrow keys move on within the answers: Qt gives their button the focus
     // back after this.
-    m_bitBtn1->setFocus(Qt::OtherFocusReason);
+    m_continueButton->setFocus(Qt::OtherFocusReason);
     setStatus(tr("Click continue button when ready"));
 }
 
-void TfrmQuiz::Button1Click()
+void QuizBoard::continueClicked()
 {
-    const int chosen = m_radioGrpAnswers->itemIndex();
+    const int chosen = m_answerChoice->itemIndex();
     if (!m_questionShown || chosen < 0)
         return;
-    m_bitBtn1->setEnabled(false);
+    m_continueButton->setEnabled(false);
     m_questionShown = false;
-    judgeAnswer(m_answerTexts.at(chosen));
-    advanceCategory(m_radioGrpCategories->itemIndex());
-    if (m_radioGrpCategories->count() > 0) {
+    const int place = m_categoryChoice->itemIndex();
+    const Verdict verdict = m_game->answer(chosen);
+    showVerdict(verdict);
+    moveOn(verdict, place);
+    if (!verdict.gameOver) {
         clearForNextQuestion();
         focusFirstCategory();
     } else {
@@ -419,28 +387,25 @@ void TfrmQuiz::Button1Click()
     }
 }
 
-void TfrmQuiz::judgeAnswer(const QString &chosen)
+void QuizBoard::showVerdict(const Verdict &verdict)
 {
-    const bool correct = IsCorrectAnswer(chosen, m_correctAnswer);
-    const int player = m_context.session.CurrentPlayer;
     clearAnswerSign(); // the last answer's sign gives way to this one's
-    if (correct) {
-        m_context.media.PlayCue(Cue::Correct);
+    if (verdict.correct) {
+        m_media.PlayCue(Cue::Correct);
     } else {
-        m_context.media.PlayCue(Cue::Wrong);
+        m_media.PlayCue(Cue::Wrong);
         ShowMessage(MessageKind::Information,
-                    tr("Wrong Answer - the correct answer is:") + QStringLiteral("\r\n\r\n") + m_correctAnswer,
+                    tr("Wrong Answer - the correct answer is:") + QStringLiteral("\r\n\r\n") + verdict.correctAnswer,
                     BoardHelpContext, window());
     }
-    RecordAnswer(m_context.session, correct);
-    showPlayers();
-    showAnswerSign(player, correct);
+    showGamePlayers();
+    showAnswerSign(verdict.player, verdict.correct);
 }
 
 // The cues tell a right or wrong answer by ear; the player's score row tells
 // it by eye for a second (after a wrong answer's box is closed), for players
 // without sound. The property is for tests and style sheets alike.
-void TfrmQuiz::showAnswerSign(int player, bool correct)
+void QuizBoard::showAnswerSign(int player, bool correct)
 {
     clearAnswerSign();
     const QColor colour = correct ? QColor(170, 230, 170) : QColor(245, 175, 175);
@@ -454,7 +419,7 @@ void TfrmQuiz::showAnswerSign(int player, bool correct)
     m_answerSignTimer->start();
 }
 
-void TfrmQuiz::clearAnswerSign()
+void QuizBoard::clearAnswerSign()
 {
     for (int player = 1; player <= MaxPlayers; ++player) {
         for (QLabel *label : {m_playerLabels.at(player - 1), m_scoreLabels.at(player - 1)}) {
@@ -464,68 +429,63 @@ void TfrmQuiz::clearAnswerSign()
     }
 }
 
-void TfrmQuiz::advanceCategory(int slot)
+// A category whose last question was answered leaves the list.
+void QuizBoard::moveOn(const Verdict &verdict, int place)
 {
-    const SlotOutcome outcome = AdvanceOrRetire(m_context.session, slot, m_radioGrpCategories->count());
-    m_radioGrpCategories->setEnabled(true);
-    m_radioGrpAnswers->setItemIndex(-1);
-    if (outcome == SlotOutcome::Retired) {
-        m_radioGrpCategories->removeItem(slot);
-        m_bitBtn1->setEnabled(false);
-        m_radioGrpAnswers->setEnabled(false);
-        m_radioGrpCategories->setItemIndex(-1);
-        m_table.setTableName(QString());
+    m_categoryChoice->setEnabled(true);
+    m_answerChoice->setItemIndex(-1);
+    if (verdict.categoryRetired) {
+        m_categoryChoice->removeItem(place);
+        m_continueButton->setEnabled(false);
+        m_answerChoice->setEnabled(false);
+        m_categoryChoice->setItemIndex(-1);
     }
 }
 
-void TfrmQuiz::clearQuestion()
+void QuizBoard::clearQuestion()
 {
-    m_radioGrpCategories->setItemIndex(-1);
-    m_dbText1->clear();
-    m_radioGrpAnswers->setEnabled(false);
-    m_radioGrpAnswers->setItems(blankAnswers());
-    for (int entry = 0; entry < m_radioGrpAnswers->count(); ++entry)
-        m_radioGrpAnswers->button(entry)->setAccessibleName(tr("Answer %1").arg(entry + 1));
+    m_categoryChoice->setItemIndex(-1);
+    m_questionLabel->clear();
+    m_answerChoice->setEnabled(false);
+    m_answerChoice->setItems(blankAnswers());
+    for (int entry = 0; entry < m_answerChoice->count(); ++entry)
+        m_answerChoice->button(entry)->setAccessibleName(tr("Answer %1").arg(entry + 1));
 }
 
-void TfrmQuiz::clearForNextQuestion()
+void QuizBoard::clearForNextQuestion()
 {
-    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("leaves.bmp"), leavesWarning(), BoardHelpContext);
+    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("leaves.bmp"), leavesWarning(), BoardHelpContext);
     clearQuestion();
     setStatus(tr("Choose a category for next question"));
 }
 
-void TfrmQuiz::endGame()
+void QuizBoard::endGame()
 {
-    m_context.media.PlayCue(Cue::Finish);
+    m_media.PlayCue(Cue::Finish);
     clearQuestion();
-    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("success.bmp"),
-                                     tr("The image success.bmp is missing !"), BoardHelpContext);
-    m_context.stats->FillGameStatistics(m_context.session);
+    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("success.bmp"),
+                             tr("The image success.bmp is missing !"), BoardHelpContext);
+    m_statistics.showResults(m_game->results());
     setStatus(tr("Start a new game or exit Askwright"));
-    QPalette palette = m_lblStatus->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    m_lblStatus->setPalette(palette);
-    m_context.stats->exec();
+    setStatusColour(QColor(255, 0, 0));
+    m_statistics.exec();
 }
 
-void TfrmQuiz::NewGame()
+// The names stay on the hidden score rows until the next game's set-up
+// names its players; the scores go back to nothing.
+void QuizBoard::clearGame()
 {
     m_answerSignTimer->stop();
     clearAnswerSign();
-    m_context.stats->hideStatistics();
-    QPalette palette = m_lblStatus->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_lblStatus->setPalette(palette);
-    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("Leaves.bmp"), leavesWarning(), NoHelpContext);
-    ResetGameSession(m_context.session);
-    showPlayers();
-    m_lblCurrentPlayer->setText(PlayerLabel(1)); // until the new game's first player is known
-    m_table.close();
-    m_context.categories->untickAll();
-    for (QAction *item : m_context.categoryItems)
-        item->setChecked(false);
-    while (m_radioGrpCategories->count() > 0)
-        m_radioGrpCategories->removeItem(m_radioGrpCategories->count() - 1);
-    FormShow();
+    m_statistics.hideStatistics();
+    setStatusColour(Qt::black);
+    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("Leaves.bmp"), leavesWarning(), NoHelpContext);
+    PerPlayer<QString> names;
+    for (int player = 1; player <= MaxPlayers; ++player)
+        names[player] = m_playerLabels.at(player - 1)->text();
+    showPlayers(names, PerPlayer<int>());
+    m_currentPlayerLabel->setText(PlayerLabel(1)); // until the new game's first player is known
+    m_game = nullptr;
+    while (m_categoryChoice->count() > 0)
+        m_categoryChoice->removeItem(m_categoryChoice->count() - 1);
 }

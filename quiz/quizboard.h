@@ -1,63 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "categoriesdialog.h"
-#include "questiontable.h"
+#include "gamesession.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class AskedMemory;
-struct GameSession;
 class Media;
-class QuizRandom;
-class TfrmGameType;
-class TfrmPlayerName;
-class TfrmStats;
-class TRadioGroup;
-class TWallpaper;
+class QuizGame;
+class RadioGroup;
+class StatisticsWindow;
+class Wallpaper;
+struct Question;
+struct Verdict;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-// The windows and services the board works with. All outlive the board.
-struct BoardContext
-{
-    GameSession &session;
-    Media &media;
-    QuizRandom &random;
-    TableLocations tables;
-    AskedMemory *memory; // null: no memory of asked questions
-    TfrmGameType *gameType;
-    TfrmCategories *categories;
-    TfrmPlayerName *playerName;
-    TfrmStats *stats;
-    TfrmCategories::CategoryItems categoryItems;
-    std::function<void()> hideSplash;
-};
-
-// The quiz board on which every game is played: it sets up each game, lists
-// the categories in play, shows the players and scores, presents the chosen
-// category's next question with shuffled answers and judges the answer.
-class TfrmQuiz : public QWidget
+// The quiz board on which every game is played: it lists the categories in
+// play, shows the players and scores, shows the question the game presents
+// for the chosen category with its answers, and the game's verdict on the
+// answer. The game itself is a QuizGame; the board forwards the players'
+// choices to it.
+class QuizBoard : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TfrmQuiz(const BoardContext &context, QWidget *parent = nullptr);
+    QuizBoard(Media &media, StatisticsWindow &statistics, QWidget *parent = nullptr);
 
-    // The start of a game: the three set-up dialogs, the category list and
-    // the draw of the questions.
-    void FormShow();
-    // New Game after the players confirmed it: resets the board, the session
-    // and the set-up, then starts a game.
-    void NewGame();
+    // While the set-up dialogs are open: no scores, nothing to answer.
+    void prepareForSetup();
+    // Plays `game`, which outlives it on the board: draws its questions and
+    // lists its categories. A table that cannot be read raises StoreError.
+    void startGame(QuizGame &game);
+    // New Game, once confirmed: the last game leaves the board.
+    void clearGame();
 
-    TWallpaper *categoryPicture() const { return m_wallpaper1; }
+    Wallpaper *categoryPicture() const { return m_categoryPicture; }
 
 private:
     void buildBackground();
@@ -67,42 +49,42 @@ private:
     void createKeys();
     void describeForScreenReaders();
 
-    void BuildCategoryList();
-    void RadioGrpCategoriesClick(int index);
-    void PresentQuestion();
-    void rememberPresented(int slot, int record);
-    void RadioGrpAnswersClick(int index);
-    void Button1Click();
+    void listCategories();
+    void categoryChosen(int place);
+    void showQuestion(const Question &question);
+    void answerChosen();
+    void continueClicked();
 
-    void judgeAnswer(const QString &chosen);
-    void advanceCategory(int slot);
+    void showVerdict(const Verdict &verdict);
+    void moveOn(const Verdict &verdict, int place);
     void clearForNextQuestion();
     void endGame();
     void enterChoosingCategory();
     void clearQuestion();
-    void showPlayers();
+    void showPlayers(const PerPlayer<QString> &names, const PerPlayer<int> &scores);
+    void showGamePlayers();
     void setStatus(const QString &text);
+    void setStatusColour(const QColor &colour);
     void focusFirstCategory();
     void pickAnswerByKey(int entry);
     void showAnswerSign(int player, bool correct);
     void clearAnswerSign();
 
-    BoardContext m_context;
-    QuestionTable m_table;
+    Media &m_media;
+    StatisticsWindow &m_statistics;
+    QuizGame *m_game = nullptr;
     bool m_questionShown = false;
-    std::array<QString, 4> m_answerTexts; // the answers as stored, by entry
-    QString m_correctAnswer;
 
-    TWallpaper *m_background = nullptr;
-    TWallpaper *m_wallpaper1 = nullptr;
-    QGroupBox *m_frmScores = nullptr;
+    Wallpaper *m_background = nullptr;
+    Wallpaper *m_categoryPicture = nullptr;
+    QGroupBox *m_scoresGroup = nullptr;
     std::array<QLabel *, 4> m_playerLabels{};
     std::array<QLabel *, 4> m_scoreLabels{};
-    TRadioGroup *m_radioGrpCategories = nullptr;
-    QLabel *m_dbText1 = nullptr;
-    TRadioGroup *m_radioGrpAnswers = nullptr;
-    QPushButton *m_bitBtn1 = nullptr;
-    QLabel *m_lblStatus = nullptr;
-    QLabel *m_lblCurrentPlayer = nullptr;
+    RadioGroup *m_categoryChoice = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    RadioGroup *m_answerChoice = nullptr;
+    QPushButton *m_continueButton = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QLabel *m_currentPlayerLabel = nullptr;
     QTimer *m_answerSignTimer = nullptr;
 };

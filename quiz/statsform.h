@@ -5,20 +5,21 @@
 
 #include <array>
 
-struct GameSession;
+struct PlayerResult;
 class QGroupBox;
 class QLabel;
 
 // The end-of-game report: each player's share of correct answers and final
 // score. Filled and shown by the last answer of a game.
-class TfrmStats : public QDialog
+class StatisticsWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmStats(QWidget *parent = nullptr);
+    explicit StatisticsWindow(QWidget *parent = nullptr);
 
-    void FillGameStatistics(const GameSession &session);
+    // Fills the report with each player's line, in the players' order.
+    void showResults(const QList<PlayerResult> &results);
     // New Game hides the report until the next game ends.
     void hideStatistics();
 

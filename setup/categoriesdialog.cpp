@@ -2,18 +2,15 @@
 #include "categoriesdialog.h"
 
 #include "bevelpanel.h"
-#include "categories.h"
 #include "errorreport.h"
 #include "gamesession.h"
 #include "help.h"
 #include "look.h"
 #include "messagebox.h"
 #include "questiondraw.h"
-#include "questiontable.h"
 #include "spinedit.h"
 #include "wallpaper.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -39,22 +36,19 @@ QString displayed(QString caption)
 // so the players know which file to fill up.
 QString shortfallLine(const TableShortfall &shortfall)
 {
-    const QString category = displayed(shortfall.caption);
+    const QString category = displayed(CategoryCaption(shortfall.category));
     const QString count = shortfall.recordCount == 1
-                              ? TfrmCategories::tr("%1 holds 1 question").arg(category)
-                              : TfrmCategories::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
+                              ? CategoriesDialog::tr("%1 holds 1 question").arg(category)
+                              : CategoriesDialog::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
     if (shortfall.origin == TableOrigin::Game)
         return count + QLatin1Char('.');
-    return TfrmCategories::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));
+    return CategoriesDialog::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));
 }
 } // namespace
 
-TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
-                               QWidget *parent)
+CategoriesDialog::CategoriesDialog(QuestionStore &store, QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
-    , m_session(session)
-    , m_categoryItems(categoryItems)
-    , m_tables(tables)
+    , m_store(store)
 {
     setObjectName(QStringLiteral("frmCategories"));
     setWindowTitle(tr("Categories and Questions"));
@@ -62,7 +56,7 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     setFont(SansFont(11));
     SetHelpContext(this, CategoriesHelpContext);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
     buildBackground(wallpaper);
     buildCategoryGroup(wallpaper);
     buildQuestionsField(wallpaper);
@@ -78,18 +72,18 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
 
 // Every game's set-up starts at the first category, wherever the last
 // game's left the focus (OK, most likely).
-void TfrmCategories::showEvent(QShowEvent *event)
+void CategoriesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_checkBoxes.front()->setFocus();
 }
 
-void TfrmCategories::buildBackground(QWidget *wallpaper)
+void CategoriesDialog::buildBackground(QWidget *wallpaper)
 {
     AddBevelPanel(wallpaper, {6, 7, 134, 189});
     AddBevelPanel(wallpaper, {152, 7, 199, 47});
     AddBevelPanel(wallpaper, {210, 158, 84, 35});
-    TBevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
+    BevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
     auto *instruction = new QLabel(
         tr("Choose your  5 categories and number of questions per category, then click the OK button"),
         instructionPanel);
@@ -100,34 +94,34 @@ void TfrmCategories::buildBackground(QWidget *wallpaper)
     instruction->setStyleSheet(QStringLiteral("color: black"));
 }
 
-void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
+void CategoriesDialog::buildCategoryGroup(QWidget *wallpaper)
 {
     auto *group = new QGroupBox(tr("Categories"), wallpaper);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(13, 13, 120, 173);
     group->setFont(SansFont(11, true));
-    const QStringList captions = CategoryCaptions();
+    const QList<Category> categories = AllCategories();
     for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
-        auto *box = new QCheckBox(captions.at(index), group);
+        auto *box = new QCheckBox(CategoryCaption(categories.at(index)), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
         box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
         SetHelpContext(box, CategoriesHelpContext);
-        connect(box, &QCheckBox::toggled, this, &TfrmCategories::CheckBoxClick);
+        connect(box, &QCheckBox::toggled, this, &CategoriesDialog::CheckBoxClick);
         m_checkBoxes.at(index) = box;
     }
 }
 
-void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
+void CategoriesDialog::buildQuestionsField(QWidget *wallpaper)
 {
-    auto *panel = new TBevelPanel(wallpaper);
+    auto *panel = new BevelPanel(wallpaper);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(159, 15, 185, 32);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
     SetHelpContext(panel, CategoriesHelpContext);
 
-    m_spnEditQuesPerCat = new TSpinEdit(wallpaper);
+    m_spnEditQuesPerCat = new SpinEdit(wallpaper);
     m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
     m_spnEditQuesPerCat->setGeometry(284, 20, 53, 22);
     m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
@@ -136,52 +130,49 @@ void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
     SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
 }
 
-void TfrmCategories::CheckBoxClick(bool ticked)
+void CategoriesDialog::CheckBoxClick(bool ticked)
 {
     m_checkedCount += ticked ? 1 : -1;
 }
 
-void TfrmCategories::untickAll()
+void CategoriesDialog::untickAll()
 {
     for (QCheckBox *box : m_checkBoxes)
         box->setChecked(false);
 }
 
-QStringList TfrmCategories::tickedCaptions() const
+QList<Category> CategoriesDialog::tickedCategories() const
 {
-    QStringList captions;
-    const QStringList all = CategoryCaptions();
+    QList<Category> ticked;
+    const QList<Category> all = AllCategories();
     for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
         if (m_checkBoxes.at(index)->isChecked())
-            captions.append(all.at(index));
+            ticked.append(all.at(index));
     }
-    return captions;
+    return ticked;
 }
 
-void TfrmCategories::btnOKClick()
+void CategoriesDialog::btnOKClick()
 {
     if (m_checkedCount != RequiredCategories) {
         ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), CategoriesHelpContext, this);
         return;
     }
     const int questionsPerCategory = QuestionsPerCategoryFromText(m_spnEditQuesPerCat->text());
-    if (!tablesHoldEnoughQuestions(tickedCaptions(), questionsPerCategory))
+    const QList<Category> ticked = tickedCategories();
+    if (!tablesHoldEnoughQuestions(ticked, questionsPerCategory))
         return;
-    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
-        if (m_checkBoxes.at(index)->isChecked())
-            m_categoryItems.at(index)->setChecked(true);
-    }
-    m_session.QuestionsPerCategory = questionsPerCategory;
+    m_chosenCategories = ticked;
+    m_questionsPerCategory = questionsPerCategory;
     accept();
 }
 
 // A game asks every chosen category for the same number of different
 // questions; a table that holds fewer could never supply them, so the
 // players learn it here and can choose again.
-bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory)
+bool CategoriesDialog::tablesHoldEnoughQuestions(const QList<Category> &categories, int questionsPerCategory)
 {
-    QuestionTable table(m_tables);
-    const QList<TableShortfall> shortfalls = FindShortTables(table, captions, questionsPerCategory);
+    const QList<TableShortfall> shortfalls = FindShortTables(m_store, categories, questionsPerCategory);
     if (shortfalls.isEmpty())
         return true;
     QString text = tr("There are not enough questions for %1 questions per category:").arg(questionsPerCategory);
@@ -192,7 +183,7 @@ bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int 
     return false;
 }
 
-void TfrmCategories::reject()
+void CategoriesDialog::reject()
 {
     // A game cannot start without its categories: Escape does not close this.
 }

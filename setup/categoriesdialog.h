@@ -1,31 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
-#include "tablelocations.h"
+#include "category.h"
 
-#include <QDir>
+#include <QDialog>
+#include <QList>
 
 #include <array>
 
-struct GameSession;
-class TSpinEdit;
-class QAction;
+class QuestionStore;
+class SpinEdit;
 class QCheckBox;
 class QPushButton;
 
 // The second set-up dialog: exactly five of the seven categories, and how
-// many questions each gets. OK records the choice as the check marks of the
-// main window's hidden category items and in the game session.
-class TfrmCategories : public QDialog
+// many questions each gets. OK takes the choice only when every chosen
+// category's table holds that many questions.
+class CategoriesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    using CategoryItems = std::array<QAction *, 7>;
+    CategoriesDialog(QuestionStore &store, QWidget *parent = nullptr);
 
-    TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
-                   QWidget *parent = nullptr);
+    // What OK took: the categories ticked, in their order, and the questions
+    // each gets.
+    QList<Category> chosenCategories() const { return m_chosenCategories; }
+    int questionsPerCategory() const { return m_questionsPerCategory; }
 
     int checkedCount() const { return m_checkedCount; }
     QCheckBox *checkBox(int index) const { return m_checkBoxes.at(index); }
@@ -43,14 +44,14 @@ private:
     void buildQuestionsField(QWidget *wallpaper);
     void CheckBoxClick(bool ticked);
     void btnOKClick();
-    QStringList tickedCaptions() const;
-    bool tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory);
+    QList<Category> tickedCategories() const;
+    bool tablesHoldEnoughQuestions(const QList<Category> &categories, int questionsPerCategory);
 
-    GameSession &m_session;
-    CategoryItems m_categoryItems;
-    TableLocations m_tables;
+    QuestionStore &m_store;
+    QList<Category> m_chosenCategories;
+    int m_questionsPerCategory = 5;
     std::array<QCheckBox *, 7> m_checkBoxes{};
-    TSpinEdit *m_spnEditQuesPerCat = nullptr;
+    SpinEdit *m_spnEditQuesPerCat = nullptr;
     QPushButton *m_btnOK = nullptr;
     int m_checkedCount = 0;
 };

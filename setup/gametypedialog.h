@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamesession.h"
+
 #include <QDialog>
 
-struct GameSession;
-class TRadioGroup;
+class RadioGroup;
 class QPushButton;
 
 // The first set-up dialog: a single-player game, or a game for two, three
 // or four players.
-class TfrmGameType : public QDialog
+class GameTypeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmGameType(GameSession &session, QWidget *parent = nullptr);
+    explicit GameTypeDialog(QWidget *parent = nullptr);
+
+    // What Play chose: the game type and the number of players.
+    GameMode mode() const { return m_mode; }
+    int playerCount() const { return m_playerCount; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,8 +30,9 @@ private:
     void radioGrpTypeClick(int index);
     void btnPlayClick();
 
-    GameSession &m_session;
-    TRadioGroup *m_radioGrpType;
-    TRadioGroup *m_radioGrpPlayers;
+    GameMode m_mode = GameMode::SinglePlayer;
+    int m_playerCount = 1;
+    RadioGroup *m_radioGrpType;
+    RadioGroup *m_radioGrpPlayers;
     QPushButton *m_btnPlay;
 };

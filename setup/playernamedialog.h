@@ -2,22 +2,27 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-struct GameSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The third set-up dialog: asks each player of the new game for a first
 // name in turn and closes by itself once the last one is in.
-class TfrmPlayerName : public QDialog
+class PlayerNameDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxNameLength = 11;
 
-    explicit TfrmPlayerName(GameSession &session, QWidget *parent = nullptr);
+    explicit PlayerNameDialog(QWidget *parent = nullptr);
+
+    // How many names the next showing asks for.
+    void setPlayerCount(int playerCount) { m_playerCount = playerCount; }
+    // The names given, one per player in turn.
+    QStringList names() const { return m_names; }
 
     int nameEntryIndex() const { return m_nameEntryIndex; }
 
@@ -30,7 +35,8 @@ private:
     void btnOKClick();
     void promptForName();
 
-    GameSession &m_session;
+    int m_playerCount = 1;
+    QStringList m_names;
     QLabel *m_lblPlayer;
     QLineEdit *m_edtPlayerName;
     QPushButton *m_btnOK;

@@ -3,14 +3,15 @@
 
 #include "aboutbox.h"
 #include "askedmemory.h"
+#include "categoriesdialog.h"
 #include "errorreport.h"
 #include "gametypedialog.h"
 #include "help.h"
 #include "mainform.h"
 #include "media.h"
 #include "messagebox.h"
+#include "newgameflow.h"
 #include "playernamedialog.h"
-#include "questiontable.h"
 #include "quizboard.h"
 #include "splashscreen.h"
 #include "statsform.h"
@@ -30,7 +31,7 @@ PlayerFiles PlayerFiles::standard(const QString &questionsFolder)
 AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock,
                              const PlayerFiles &playerFiles)
     : m_folder(folder)
-    , m_tables(folder)
+    , m_store(TableLocations(folder))
     , m_memory(std::make_unique<AskedMemory>(playerFiles.memoryFile))
     , m_random(std::move(clock))
     , m_media(std::make_unique<Media>(folder, cuePlayer))
@@ -38,9 +39,9 @@ AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRando
     , m_helpKeys(std::make_unique<HelpKeyFilter>(*m_help))
 {
     if (!playerFiles.questionsFolder.isEmpty())
-        m_tables.addFolder(QDir(playerFiles.questionsFolder), TableOrigin::QuestionsOption);
+        m_store.locations().addFolder(QDir(playerFiles.questionsFolder), TableOrigin::QuestionsOption);
     if (!playerFiles.userQuestionFolder.isEmpty())
-        m_tables.addFolder(QDir(playerFiles.userQuestionFolder), TableOrigin::User);
+        m_store.locations().addFolder(QDir(playerFiles.userQuestionFolder), TableOrigin::User);
 }
 
 AskwrightGame::~AskwrightGame()
@@ -52,8 +53,8 @@ AskwrightGame::~AskwrightGame()
 bool AskwrightGame::start()
 {
     qApp->installEventFilter(m_helpKeys.get());
-    m_mainForm = std::make_unique<TMainForm>(*m_media, *m_help);
-    m_splash = std::make_unique<TfrmSplashScreen>();
+    m_mainForm = std::make_unique<MainWindow>(*m_media, *m_help);
+    m_splash = std::make_unique<SplashScreen>();
     m_splash->showNow();
     m_media->PlayCue(Cue::Intro);
     refuseUnplayableTables();
@@ -72,7 +73,7 @@ bool AskwrightGame::start()
 // that cannot be played is named, and the game's own takes its place.
 void AskwrightGame::refuseUnplayableTables()
 {
-    for (const RefusedTable &refused : RefuseUnplayableTables(m_tables)) {
+    for (const RefusedTable &refused : RefuseUnplayableTables(m_store.locations())) {
         ShowMessage(MessageKind::Warning,
                     QApplication::translate("Startup", "The question table %1 cannot be used:\r\n%2\r\n\r\n"
                                                        "The game's own questions are played in its place.")
@@ -83,27 +84,32 @@ void AskwrightGame::refuseUnplayableTables()
 
 bool AskwrightGame::checkTables()
 {
-    QuestionTable table(m_tables);
-    const TableCheckResult result = CheckQuestionTables(table);
+    const TableCheckResult result = CheckQuestionTables(m_store.table());
     m_checkedTables = result.tried;
     return result.passed;
 }
 
 void AskwrightGame::createGameWindows()
 {
-    TMainForm *main = m_mainForm.get();
+    MainWindow *main = m_mainForm.get();
     // Before the windows that take their icon from the main window.
     main->setGameIcon();
-    auto *gameType = new TfrmGameType(m_session, main);
-    auto *categories = new TfrmCategories(m_session, main->categoryItems(), m_tables, main);
-    auto *playerName = new TfrmPlayerName(m_session, main);
-    auto *stats = new TfrmStats(main);
-    auto *about = new TfrmAboutBox(*m_media, main);
+    auto *gameType = new GameTypeDialog(main);
+    auto *categories = new CategoriesDialog(m_store, main);
+    auto *playerName = new PlayerNameDialog(main);
+    auto *stats = new StatisticsWindow(main);
+    auto *about = new AboutBox(*m_media, main);
     main->setAboutBox(about);
-    const BoardContext context{m_session,  *m_media,   m_random,   m_tables,
-                               m_memory.get(), gameType, categories, playerName,
-                               stats,      main->categoryItems(), [this] { m_splash->hide(); }};
-    m_board = new TfrmQuiz(context, main);
+    m_board = new QuizBoard(*m_media, *stats, main);
     main->setBoard(m_board);
-    ReportErrors([this] { m_board->FormShow(); });
+    m_flow = std::make_unique<NewGameFlow>(*m_board, SetupDialogs{*gameType, *categories, *playerName}, *main, m_store,
+                                           m_random, m_memory.get());
+    QObject::connect(main, &MainWindow::newGameRequested, main,
+                     [this] { ReportErrors([this] { m_flow->startNewGame(); }); });
+    ReportErrors([this] { m_flow->startFirstGame([this] { m_splash->hide(); }); });
+}
+
+QuizGame *AskwrightGame::quizGame() const
+{
+    return m_flow ? m_flow->game() : nullptr;
 }

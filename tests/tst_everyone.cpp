@@ -8,6 +8,7 @@
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "setupsteps.h"
+#include "quizgame.h"
 #include "startup.h"
 
 #include <QAbstractButton>
@@ -87,7 +88,7 @@ private Q_SLOTS:
     void answersShowOnTheScoreRow();
 
 private:
-    void startGame(const GameSetup &setup);
+    void startGame(const SetupAnswers &setup);
     QWidget *board() const { return m_game->board(); }
     void key(int key);
 
@@ -124,7 +125,7 @@ void EveryoneTest::cleanup()
     m_game.reset();
 }
 
-void EveryoneTest::startGame(const GameSetup &setup)
+void EveryoneTest::startGame(const SetupAnswers &setup)
 {
     AddSetupSteps(*m_driver, setup);
     QVERIFY(m_game->start());
@@ -217,14 +218,14 @@ void EveryoneTest::tabLandsOnTheSelectedGameType()
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
     QCOMPARE(seen.mid(0, 4), (QStringList{"btnPlay", "Single Player", "2 Players", "3 Players"}));
-    QCOMPARE(m_game->session().PlayerCount, 3);
-    QCOMPARE(m_game->session().PlayerName[3], QStringLiteral("Flo"));
+    QCOMPARE(m_game->quizGame()->setup().playerCount, 3);
+    QCOMPARE(m_game->quizGame()->playerName(3), QStringLiteral("Flo"));
 }
 
 void EveryoneTest::everyStopHasANameAndRole()
 {
     QList<QStringList> stops;
-    GameSetup setup = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann"});
+    SetupAnswers setup = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("2"), {"Ann"});
     QStringList log;
     QList<ModalDriver::Step> steps = SetupSteps(setup, &log);
     for (ModalDriver::Step &step : steps) {

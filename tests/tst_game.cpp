@@ -55,7 +55,7 @@ private Q_SLOTS:
     void freshQuestionsGameAfterGame();
 
 private:
-    void startGame(const GameSetup &setup);
+    void startGame(const SetupAnswers &setup);
     // Picks the board's first category, then the right or a wrong answer,
     // and presses "Continue....". A wrong answer's box is answered.
     void answerFirstCategory(bool correctly, QString *question = nullptr);
@@ -82,7 +82,7 @@ void GameTest::cleanup()
     m_game.reset();
 }
 
-void GameTest::startGame(const GameSetup &setup)
+void GameTest::startGame(const SetupAnswers &setup)
 {
     AddSetupSteps(*m_driver, setup);
     QVERIFY(m_game->start());
@@ -263,7 +263,7 @@ void GameTest::freshQuestionsGameAfterGame()
     const QString memoryFile = state.filePath(QStringLiteral("askwright/asked.db"));
     m_game = std::make_unique<AskwrightGame>(m_folder->dir(), *m_cues, QuizRandom::systemClock(),
                                              PlayerFiles{QString(), QString(), memoryFile});
-    const GameSetup setup = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("10"), {"Ann"});
+    const SetupAnswers setup = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("10"), {"Ann"});
     startGame(setup);
     QStringList seen;
     for (int game = 1; game <= 5; ++game) {

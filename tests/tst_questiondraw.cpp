@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of question numbers before a game and the check for tables too
 // short to draw from.
-#include "categories.h"
 #include "fixtures.h"
 #include "questiondraw.h"
-#include "questiontable.h"
+#include "questionstore.h"
 #include "quizrandom.h"
 
 #include <QSet>
@@ -17,9 +16,9 @@
 namespace {
 
 // The five categories a game plays, in slot order.
-QStringList SlotCaptions()
+QList<Category> SlotCategories()
 {
-    return CategoryCaptions().mid(0, SlotCount);
+    return AllCategories().mid(0, SlotCount);
 }
 
 QuizRandom::Clock FixedClock(quint32 milliseconds)
@@ -47,34 +46,34 @@ private:
     // Writes the table of slot i's category with counts[i] marked questions.
     void writeTables(const QList<int> &counts);
     // The lists of a fresh session after one draw of `perCategory` questions.
-    std::array<QStringList, SlotCount> draw(QuizRandom &random, int perCategory);
+    std::array<QList<int>, SlotCount> draw(QuizRandom &random, int perCategory);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QuestionTable> m_table;
+    std::unique_ptr<QuestionStore> m_store;
 };
 
 void TestQuestionDraw::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_table = std::make_unique<QuestionTable>(QDir(m_dir->path()));
+    m_store = std::make_unique<QuestionStore>(TableLocations(QDir(m_dir->path())));
 }
 
 void TestQuestionDraw::writeTables(const QList<int> &counts)
 {
-    const QStringList captions = SlotCaptions();
+    const QList<Category> categories = SlotCategories();
     for (int slot = 0; slot < counts.size(); ++slot)
-        WriteTable(QDir(m_dir->path()), CategoryTableName(captions.at(slot)), MarkedQuestions(counts.at(slot)));
+        WriteTable(QDir(m_dir->path()), CategoryTableName(categories.at(slot)), MarkedQuestions(counts.at(slot)));
 }
 
-std::array<QStringList, SlotCount> TestQuestionDraw::draw(QuizRandom &random, int perCategory)
+std::array<QList<int>, SlotCount> TestQuestionDraw::draw(QuizRandom &random, int perCategory)
 {
     GameSession session;
-    session.QuestionsPerCategory = perCategory;
-    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    std::array<QStringList, SlotCount> lists;
+    session.questionsPerCategory = perCategory;
+    DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
+    std::array<QList<int>, SlotCount> lists;
     for (int slot = 0; slot < SlotCount; ++slot)
-        lists[slot] = session.Slots[slot].QuestionNumbers;
+        lists[slot] = session.slots[slot].questionNumbers;
     return lists;
 }
 
@@ -83,18 +82,16 @@ void TestQuestionDraw::exactCountDrawsEveryRecordOnce()
     constexpr int Records = 7;
     writeTables(QList<int>(SlotCount, Records));
     GameSession session;
-    session.QuestionsPerCategory = Records;
+    session.questionsPerCategory = Records;
     QuizRandom random(FixedClock(1234));
-    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+    DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
 
-    QStringList everyRecord;
+    QList<int> everyRecord;
     for (int n = 1; n <= Records; ++n)
-        everyRecord.append(QString::number(n));
-    for (const CategorySlot &slot : session.Slots) {
-        QStringList sorted = slot.QuestionNumbers;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-        // Compared as text: plain decimal numbers, no padding or signs.
+        everyRecord.append(n);
+    for (const CategorySlot &slot : session.slots) {
+        QList<int> sorted = slot.questionNumbers;
+        std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, everyRecord);
     }
 }
@@ -105,16 +102,14 @@ void TestQuestionDraw::numbersAreDistinctAndInRange()
     writeTables(QList<int>(SlotCount, Records));
     for (quint32 clock : {0u, 1u, 86'399'999u}) {
         GameSession session;
-        session.QuestionsPerCategory = MaxQuestionsPerCategory;
+        session.questionsPerCategory = MaxQuestionsPerCategory;
         QuizRandom random(FixedClock(clock));
-        DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-        for (const CategorySlot &slot : session.Slots) {
-            QCOMPARE(slot.QuestionNumbers.size(), MaxQuestionsPerCategory);
+        DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
+        for (const CategorySlot &slot : session.slots) {
+            QCOMPARE(slot.questionNumbers.size(), MaxQuestionsPerCategory);
             QSet<int> seen;
-            for (const QString &text : slot.QuestionNumbers) {
-                bool isNumber = false;
-                const int number = text.toInt(&isNumber);
-                QVERIFY2(isNumber && number >= 1 && number <= Records, qPrintable(text));
+            for (int number : slot.questionNumbers) {
+                QVERIFY2(number >= 1 && number <= Records, qPrintable(QString::number(number)));
                 QVERIFY2(!seen.contains(number), qPrintable(QStringLiteral("%1 drawn twice").arg(number)));
                 seen.insert(number);
             }
@@ -139,44 +134,44 @@ void TestQuestionDraw::resetsCursorsAndCountersAndClosesTable()
 {
     writeTables(QList<int>(SlotCount, 10));
     GameSession session;
-    session.QuestionsPerCategory = 3;
-    for (CategorySlot &slot : session.Slots)
-        slot.QuestionCursor = 4;
+    session.questionsPerCategory = 3;
+    for (CategorySlot &slot : session.slots)
+        slot.questionCursor = 4;
     for (int player = 1; player <= MaxPlayers; ++player) {
-        session.CorrectCount[player] = player;
-        session.AnsweredCount[player] = 2 * player;
+        session.correctCount[player] = player;
+        session.answeredCount[player] = 2 * player;
     }
     QuizRandom random(FixedClock(42));
-    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
+    DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
 
-    for (const CategorySlot &slot : session.Slots)
-        QCOMPARE(slot.QuestionCursor, 1);
+    for (const CategorySlot &slot : session.slots)
+        QCOMPARE(slot.questionCursor, 1);
     for (int player = 1; player <= MaxPlayers; ++player) {
-        QCOMPARE(session.CorrectCount[player], 0);
-        QCOMPARE(session.AnsweredCount[player], 0);
+        QCOMPARE(session.correctCount[player], 0);
+        QCOMPARE(session.answeredCount[player], 0);
     }
-    QVERIFY(!m_table->isOpen());
+    QVERIFY(!m_store->table().isOpen());
 }
 
 void TestQuestionDraw::appendsToExistingLists()
 {
     writeTables(QList<int>(SlotCount, 10));
     GameSession session;
-    session.QuestionsPerCategory = 3;
-    for (CategorySlot &slot : session.Slots)
-        slot.QuestionNumbers = QStringList{QStringLiteral("99")};
+    session.questionsPerCategory = 3;
+    for (CategorySlot &slot : session.slots)
+        slot.questionNumbers = QList<int>{99};
     QuizRandom random(FixedClock(7));
-    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    for (const CategorySlot &slot : session.Slots) {
-        QCOMPARE(slot.QuestionNumbers.size(), 4);
-        QCOMPARE(slot.QuestionNumbers.first(), QStringLiteral("99"));
+    DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
+    for (const CategorySlot &slot : session.slots) {
+        QCOMPARE(slot.questionNumbers.size(), 4);
+        QCOMPARE(slot.questionNumbers.first(), 99);
     }
 
     // New Game empties the lists before the next draw.
     ResetGameSession(session);
-    DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    for (const CategorySlot &slot : session.Slots)
-        QCOMPARE(slot.QuestionNumbers.size(), 3);
+    DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
+    for (const CategorySlot &slot : session.slots)
+        QCOMPARE(slot.questionNumbers.size(), 3);
 }
 
 void TestQuestionDraw::shortTablesAreFoundAndRefused_data()
@@ -196,23 +191,23 @@ void TestQuestionDraw::shortTablesAreFoundAndRefused()
     constexpr int Needed = 5;
     writeTables(counts);
 
-    const QList<TableShortfall> found = FindShortTables(*m_table, SlotCaptions(), Needed);
+    const QList<TableShortfall> found = FindShortTables(*m_store, SlotCategories(), Needed);
     QCOMPARE(found.size(), shortSlots.size());
     for (int i = 0; i < shortSlots.size(); ++i) {
-        QCOMPARE(found.at(i).caption, SlotCaptions().at(shortSlots.at(i)));
+        QCOMPARE(found.at(i).category, SlotCategories().at(shortSlots.at(i)));
         QCOMPARE(found.at(i).recordCount, counts.at(shortSlots.at(i)));
     }
-    QVERIFY(!m_table->isOpen());
+    QVERIFY(!m_store->table().isOpen());
 
     GameSession session;
-    session.QuestionsPerCategory = Needed;
+    session.questionsPerCategory = Needed;
     QuizRandom random(FixedClock(99));
     if (shortSlots.isEmpty()) {
-        DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-        for (const CategorySlot &slot : session.Slots)
-            QCOMPARE(slot.QuestionNumbers.size(), Needed);
+        DrawQuestionNumbers(session, SlotCategories(), *m_store, random);
+        for (const CategorySlot &slot : session.slots)
+            QCOMPARE(slot.questionNumbers.size(), Needed);
     } else {
-        QVERIFY_THROWS_EXCEPTION(StoreError, DrawQuestionNumbers(session, SlotCaptions(), *m_table, random));
+        QVERIFY_THROWS_EXCEPTION(StoreError, DrawQuestionNumbers(session, SlotCategories(), *m_store, random));
     }
 }
 

@@ -60,7 +60,7 @@ void StartupTest::capitalisedTablesPass()
     AskwrightGame game(folder.dir(), cues);
     ModalDriver driver;
     QStringList seen;
-    GameSetup setup;
+    SetupAnswers setup;
     setup.onGameType = [&](QWidget *dialog) {
         // The first set-up dialog is alone on the screen.
         seen << dialog->windowTitle() << QString::number(game.mainForm()->isVisible())
@@ -86,7 +86,7 @@ void StartupTest::missingIntroWarnsThenStarts()
         driver.log << BoxText(box) << QString::number(box->property("helpContext").toInt());
         ClickBoxButton(box, QStringLiteral("OK"));
     });
-    AddSetupSteps(driver, GameSetup());
+    AddSetupSteps(driver, SetupAnswers());
     QVERIFY(game.start());
     QVERIFY(driver.finished());
     QCOMPARE(driver.log, (QStringList{"Intro.wav file not found", "17", "frmGameType", "frmCategories",

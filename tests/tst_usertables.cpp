@@ -170,7 +170,7 @@ void UserTablesTest::shortUserTableIsNamedInTheCategoryDialog()
     AskwrightGame game(gameFolder.dir(), cues, [] { return quint32(99); }, PlayerFiles::standard());
     ModalDriver driver;
     QStringList seen;
-    GameSetup tooMany = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("5"), {"Ann"});
+    SetupAnswers tooMany = Setup(1, {0, 1, 2, 3, 4}, QStringLiteral("5"), {"Ann"});
     QList<ModalDriver::Step> steps = SetupSteps(tooMany, &seen);
     driver.then(QStringLiteral("frmGameType"), steps.at(0)).then(QStringLiteral("frmCategories"), steps.at(1));
     driver.then(QStringLiteral("Warning"), [&](QWidget *box) {

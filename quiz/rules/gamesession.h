@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QList>
 
 #include <array>
 #include <cassert>
@@ -33,32 +33,31 @@ private:
     std::array<T, MaxPlayers> m_values{};
 };
 
-// One category in play: the record numbers drawn for it, as decimal text in
-// the order drawn, and the 1-based position of the question it shows next.
-// MemoryStartsOver: the draw ran out of questions not presented before, so
+// One category in play: the record numbers drawn for it, in the order
+// drawn, and the 1-based position of the question it shows next.
+// memoryStartsOver: the draw ran out of questions not presented before, so
 // the memory of this category's table starts over with the next question
 // presented.
 struct CategorySlot
 {
-    QStringList QuestionNumbers;
-    int QuestionCursor = 0;
-    bool MemoryStartsOver = false;
+    QList<int> questionNumbers;
+    int questionCursor = 0;
+    bool memoryStartsOver = false;
 };
 
-// The one record of per-game state. The set-up dialogs fill in who plays and
-// how, the draw fills the slots, the board's Continue handler scores and
-// passes turns, the statistics window reports it and New Game resets it.
+// The state of one game: who plays and how, the questions drawn for each
+// category, whose turn it is and the counts behind the scores.
 struct GameSession
 {
-    int CurrentPlayer = 1;
-    std::array<CategorySlot, SlotCount> Slots;
-    PerPlayer<int> CorrectCount;
-    PerPlayer<int> AnsweredCount;
-    PerPlayer<QString> PlayerName = defaultNames();
-    PerPlayer<int> Score;
-    GameMode Mode = GameMode::SinglePlayer;
-    int PlayerCount = 1;
-    int QuestionsPerCategory = 5;
+    int currentPlayer = 1;
+    std::array<CategorySlot, SlotCount> slots;
+    PerPlayer<int> correctCount;
+    PerPlayer<int> answeredCount;
+    PerPlayer<QString> playerName = defaultNames();
+    PerPlayer<int> score;
+    GameMode mode = GameMode::SinglePlayer;
+    int playerCount = 1;
+    int questionsPerCategory = 5;
 
     static PerPlayer<QString> defaultNames();
 };

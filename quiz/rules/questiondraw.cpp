@@ -2,8 +2,7 @@
 #include "questiondraw.h"
 
 #include "askedmemory.h"
-#include "categories.h"
-#include "questiontable.h"
+#include "questionstore.h"
 #include "quizrandom.h"
 
 #include <QCoreApplication>
@@ -11,21 +10,14 @@
 
 namespace {
 
-void openCategory(QuestionTable &table, const QString &caption)
-{
-    table.close();
-    table.setTableName(CategoryTableName(caption));
-    table.open();
-}
-
 void resetCursorsAndCounters(GameSession &session)
 {
-    for (CategorySlot &slot : session.Slots) {
-        slot.QuestionCursor = 1;
-        slot.MemoryStartsOver = false;
+    for (CategorySlot &slot : session.slots) {
+        slot.questionCursor = 1;
+        slot.memoryStartsOver = false;
     }
-    session.CorrectCount.fill(0);
-    session.AnsweredCount.fill(0);
+    session.correctCount.fill(0);
+    session.answeredCount.fill(0);
 }
 
 void checkEnough(int count, int recordCount)
@@ -83,42 +75,39 @@ QList<int> takeAtRandom(QList<int> pool, int count, QuizRandom &random)
 
 } // namespace
 
-QList<TableShortfall> FindShortTables(QuestionTable &table, const QStringList &captions, int needed)
+QList<TableShortfall> FindShortTables(QuestionStore &store, const QList<Category> &categories, int needed)
 {
     QList<TableShortfall> shortfalls;
-    for (const QString &caption : captions) {
-        openCategory(table, caption);
+    for (Category category : categories) {
+        QuestionTable &table = store.open(category);
         const int recordCount = table.recordCount();
         if (recordCount < needed)
-            shortfalls.append({caption, recordCount, table.filePath(), table.origin()});
+            shortfalls.append({category, recordCount, table.filePath(), table.origin()});
     }
-    table.close();
+    store.close();
     return shortfalls;
 }
 
-void DrawQuestionNumbers(GameSession &session, const QStringList &captions, QuestionTable &table,
+void DrawQuestionNumbers(GameSession &session, const QList<Category> &categories, QuestionStore &store,
                          QuizRandom &random, AskedMemory *memory)
 {
     resetCursorsAndCounters(session);
     random.reseed();
-    const int slotsInPlay = std::min<int>(SlotCount, captions.size());
+    const int slotsInPlay = std::min<int>(SlotCount, categories.size());
     try {
         for (int slot = 0; slot < slotsInPlay; ++slot) {
-            openCategory(table, captions.at(slot));
+            QuestionTable &table = store.open(categories.at(slot));
             const int recordCount = table.recordCount();
-            const QBitArray presented = memory ? memory->presented(TableVersion::of(table)) : QBitArray();
-            const CategoryDraw draw = DrawCategory(session.QuestionsPerCategory, recordCount, presented, random);
-            for (int number : draw.numbers)
-                session.Slots[slot].QuestionNumbers.append(QString::number(number));
-            session.Slots[slot].MemoryStartsOver = draw.startsOver;
+            const QBitArray presented = memory ? memory->presented(store.version()) : QBitArray();
+            const CategoryDraw draw = DrawCategory(session.questionsPerCategory, recordCount, presented, random);
+            session.slots[slot].questionNumbers += draw.numbers;
+            session.slots[slot].memoryStartsOver = draw.startsOver;
         }
-        if (table.isOpen())
-            table.first();
     } catch (...) {
-        table.close(); // the table is left closed whatever happens
+        store.close(); // the table is left closed whatever happens
         throw;
     }
-    table.close();
+    store.close();
 }
 
 CategoryDraw DrawCategory(int count, int recordCount, const QBitArray &presented, QuizRandom &random)

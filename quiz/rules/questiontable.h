@@ -37,6 +37,10 @@ public:
     QuestionTable(const QuestionTable &) = delete;
     QuestionTable &operator=(const QuestionTable &) = delete;
 
+    // Where the table is looked for.
+    const TableLocations &locations() const { return m_locations; }
+    TableLocations &locations() { return m_locations; }
+
     void setTableName(const QString &name);
     QString tableName() const { return m_tableName; }
     // The file of the open table.

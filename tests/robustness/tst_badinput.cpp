@@ -10,6 +10,7 @@
 // dialog names it).
 
 #include "fixtures.h"
+#include "gamesession.h"
 #include "look.h"
 #include "mainform.h"
 #include "media.h"
@@ -538,7 +539,7 @@ void BadInputTest::badInput()
     m_game = std::make_unique<AskwrightGame>(m_folder->dir(), *m_cues, [] { return quint32(4242); });
     m_driver = std::make_unique<ModalDriver>();
     m_driver->then([this](QWidget *modal) { dispatch(modal); });
-    const GameSetup setup = Setup(int(input.names.size()), {0, 1, 2, 3, 4}, QStringLiteral("2"), input.names);
+    const SetupAnswers setup = Setup(int(input.names.size()), {0, 1, 2, 3, 4}, QStringLiteral("2"), input.names);
     m_setupSteps = SetupSteps(setup, &m_transcript);
 
     const QStringList setupDialogs = {QStringLiteral("frmGameType"), QStringLiteral("frmCategories"),

@@ -51,7 +51,7 @@ int OpenFileCount()
 // What one game asks of the players and what its statistics must show.
 struct GamePlan
 {
-    GameSetup setup;
+    SetupAnswers setup;
     QList<bool> answers;     // right or wrong, in the order given
     QStringList statistics;  // name, % correct and score of each player
     int wrongAnswers = 0;

@@ -9,10 +9,10 @@
 #include <QSpinBox>
 #include <QTest>
 
-GameSetup Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
+SetupAnswers Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
                 const QStringList &names)
 {
-    GameSetup setup;
+    SetupAnswers setup;
     setup.players = players;
     setup.categories = categories;
     setup.questionsPerCategory = questionsPerCategory;
@@ -20,7 +20,7 @@ GameSetup Setup(int players, const QList<int> &categories, const QString &questi
     return setup;
 }
 
-QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log)
+QList<ModalDriver::Step> SetupSteps(const SetupAnswers &setup, QStringList *log)
 {
     QList<ModalDriver::Step> steps;
     steps.append([setup, log](QWidget *dialog) {
@@ -70,7 +70,7 @@ QStringList SetupWindowNames()
     return {QStringLiteral("frmGameType"), QStringLiteral("frmCategories"), QStringLiteral("frmPlayerName")};
 }
 
-void AddSetupSteps(ModalDriver &driver, const GameSetup &setup)
+void AddSetupSteps(ModalDriver &driver, const SetupAnswers &setup)
 {
     const QStringList windows = SetupWindowNames();
     QList<ModalDriver::Step> steps = SetupSteps(setup, &driver.log);

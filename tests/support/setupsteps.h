@@ -9,7 +9,7 @@
 #include <functional>
 
 // How a test sets up a game through the three set-up dialogs.
-struct GameSetup
+struct SetupAnswers
 {
     int players = 1;                          // 1 = single player, 2..4
     QList<int> categories = {0, 1, 2, 3, 4}; // check box indexes, 0..6
@@ -19,13 +19,13 @@ struct GameSetup
     std::function<void(QWidget *)> onGameType;
 };
 
-GameSetup Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
+SetupAnswers Setup(int players, const QList<int> &categories, const QString &questionsPerCategory,
                 const QStringList &names);
 
 // The object names of the three set-up dialogs, in the order they come.
 QStringList SetupWindowNames();
 // Arms the driver with the three steps that answer the set-up dialogs.
-void AddSetupSteps(ModalDriver &driver, const GameSetup &setup);
+void AddSetupSteps(ModalDriver &driver, const SetupAnswers &setup);
 // The same three steps, each logging its dialog's name to `log`, for a test
 // that dispatches modal windows itself (`log` must outlive the steps).
-QList<ModalDriver::Step> SetupSteps(const GameSetup &setup, QStringList *log);
+QList<ModalDriver::Step> SetupSteps(const SetupAnswers &setup, QStringList *log);
