@@ -183,7 +183,7 @@ void ReferencesTest::startGame(const GameSetup &setup)
 
 void ReferencesTest::showMainWindow()
 {
-    TMainForm *main = m_game->mainForm();
+    MainWindow *main = m_game->mainForm();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
@@ -248,7 +248,7 @@ void ReferencesTest::differenceIsKept()
 
 void ReferencesTest::splashScreen()
 {
-    TfrmSplashScreen splash;
+    SplashScreen splash;
     splash.showNow();
     take(QStringLiteral("splash"), &splash);
     assertPictures({QStringLiteral("splash")});
@@ -291,7 +291,7 @@ void ReferencesTest::setupDialogs()
     });
     QVERIFY(m_game->start());
     QVERIFY(m_driver->finished());
-    QCOMPARE(m_game->session().PlayerName[2], Names.at(1));
+    QCOMPARE(m_game->session().playerName[2], Names.at(1));
     assertPictures({"gametype-single", "gametype-two-players", "categories-none", "message-warning",
                     "categories-chosen", "playername-player2"});
 }
@@ -304,7 +304,7 @@ void ReferencesTest::wholeGame()
 {
     startGame(Setup(2, Categories, QStringLiteral("2"), Names));
     showMainWindow();
-    TMainForm *main = m_game->mainForm();
+    MainWindow *main = m_game->mainForm();
     take(QStringLiteral("board-start"), main);
     chooseFirstCategory(board());
     take(QStringLiteral("board-question"), main);
@@ -352,7 +352,7 @@ void ReferencesTest::menuWindows()
 {
     startGame(Setup(2, Categories, QStringLiteral("2"), Names));
     showMainWindow();
-    TMainForm *main = m_game->mainForm();
+    MainWindow *main = m_game->mainForm();
     m_driver->then([this](QWidget *box) {
         take(QStringLiteral("message-confirmation"), box);
         ClickBoxButton(box, QStringLiteral("&No"));
@@ -361,12 +361,12 @@ void ReferencesTest::menuWindows()
     QVERIFY(m_driver->finished());
 
     m_driver->then([this](QWidget *modal) {
-        auto *about = qobject_cast<TfrmAboutBox *>(modal);
+        auto *about = qobject_cast<AboutBox *>(modal);
         if (!about) {
             m_failures << QStringLiteral("the About box did not open");
             return;
         }
-        TBanner *banner = about->banner();
+        Banner *banner = about->banner();
         banner->setEnabled(false);
         // Stopped, the credits move only when told to, and come round again.
         for (int step = 0; banner->blockTop() != CreditsTop && step < 10000; ++step)

@@ -58,7 +58,7 @@ void ReferencesZoomTest::boardWithQuestion()
     AddSetupSteps(driver, Setup(2, {0, 2, 4, 5, 6}, QStringLiteral("2"), {QStringLiteral("Ann"), QStringLiteral("Bea")}));
     QVERIFY(game.start());
     QVERIFY(driver.finished());
-    TMainForm *main = game.mainForm();
+    MainWindow *main = game.mainForm();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     game.board()->findChild<QWidget *>(QStringLiteral("RadioGrpCategories"))->findChildren<QRadioButton *>().first()->click();
