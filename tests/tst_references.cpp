@@ -16,6 +16,7 @@
 #include "mainform.h"
 #include "modaldriver.h"
 #include "quizboard.h"
+#include "quizgame.h"
 #include "referencepictures.h"
 #include "setupsteps.h"
 #include "splashscreen.h"
@@ -102,7 +103,7 @@ private Q_SLOTS:
 private:
     // Compares the window's picture with its reference, noting what differs.
     void take(const QString &name, QWidget *window);
-    void startGame(const GameSetup &setup);
+    void startGame(const SetupAnswers &setup);
     void showMainWindow();
     void assertPictures(const QStringList &expected);
     QWidget *board() const { return m_game->board(); }
@@ -174,7 +175,7 @@ void ReferencesTest::assertPictures(const QStringList &expected)
     QCOMPARE(m_taken, expected);
 }
 
-void ReferencesTest::startGame(const GameSetup &setup)
+void ReferencesTest::startGame(const SetupAnswers &setup)
 {
     AddSetupSteps(*m_driver, setup);
     QVERIFY(m_game->start());
