@@ -2,7 +2,11 @@
 #include "tablecheck.h"
 
 #include "categories.h"
+#include "gamesession.h"
 #include "questiontable.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 TableCheckResult CheckQuestionTables(QuestionTable &table)
 {
@@ -21,4 +25,49 @@ TableCheckResult CheckQuestionTables(QuestionTable &table)
     table.setTableName(QString());
     result.passed = true;
     return result;
+}
+
+namespace {
+
+// Why the table at `path` cannot be played, or an empty string. It is
+// opened in its own folder under the name the game asks for, which finds
+// that very file, so a message names the table as the game does.
+QString unplayableReason(const QString &path, const QString &tableName)
+{
+    QuestionTable table(QFileInfo(path).absoluteDir());
+    table.setTableName(tableName);
+    try {
+        table.open();
+        table.checkIntegrity();
+        const int count = table.recordCount();
+        if (count < MinQuestionsPerCategory) {
+            const QString minimum = QString::number(MinQuestionsPerCategory);
+            if (count == 1)
+                return QCoreApplication::translate("TableLocations", "It holds 1 question; a game asks at least %1.")
+                    .arg(minimum);
+            return QCoreApplication::translate("TableLocations", "It holds %1 questions; a game asks at least %2.")
+                .arg(QString::number(count), minimum);
+        }
+    } catch (const StoreError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+QList<RefusedTable> RefuseUnplayableTables(TableLocations &locations)
+{
+    QList<RefusedTable> refused;
+    for (const QString &tableName : StartupCheckTableNames()) {
+        for (TableLocation location = locations.locate(tableName); location.origin != TableOrigin::Game;
+             location = locations.locate(tableName)) {
+            const QString reason = unplayableReason(location.path, tableName);
+            if (reason.isEmpty())
+                break;
+            refused.append({location.path, reason});
+            locations.refuse(location.path);
+        }
+    }
+    return refused;
 }

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tablelocations.h"
 
-#include "categories.h"
 #include "folderfiles.h"
-#include "gamesession.h"
-#include "questiontable.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 
 TableLocations::TableLocations(const QDir &gameFolder)
@@ -38,47 +34,4 @@ QString TableLocations::userQuestionFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/askwright/questions");
-}
-
-namespace {
-
-// Why the table at `location` cannot be played, or an empty string.
-QString unplayableReason(const TableLocations &locations, const QString &tableName)
-{
-    QuestionTable table(locations);
-    table.setTableName(tableName);
-    try {
-        table.open();
-        table.checkIntegrity();
-        const int count = table.recordCount();
-        if (count < MinQuestionsPerCategory) {
-            const QString minimum = QString::number(MinQuestionsPerCategory);
-            if (count == 1)
-                return QCoreApplication::translate("TableLocations", "It holds 1 question; a game asks at least %1.")
-                    .arg(minimum);
-            return QCoreApplication::translate("TableLocations", "It holds %1 questions; a game asks at least %2.")
-                .arg(QString::number(count), minimum);
-        }
-    } catch (const StoreError &error) {
-        return error.message();
-    }
-    return {};
-}
-
-} // namespace
-
-QList<RefusedTable> RefuseUnplayableTables(TableLocations &locations)
-{
-    QList<RefusedTable> refused;
-    for (const QString &tableName : StartupCheckTableNames()) {
-        for (TableLocation location = locations.locate(tableName); location.origin != TableOrigin::Game;
-             location = locations.locate(tableName)) {
-            const QString reason = unplayableReason(locations, tableName);
-            if (reason.isEmpty())
-                break;
-            refused.append({location.path, reason});
-            locations.refuse(location.path);
-        }
-    }
-    return refused;
 }
