@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "askwrighterror.h"
 #include "tablelocations.h"
 
 #include <QDir>
@@ -8,17 +9,12 @@
 #include <QStringList>
 
 #include <memory>
-#include <stdexcept>
 
 // An error of the question store, with a message fit to show to the player.
-class StoreError : public std::runtime_error
+class StoreError : public AskwrightError
 {
 public:
-    explicit StoreError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
-    QString message() const { return QString::fromStdString(what()); }
+    using AskwrightError::AskwrightError;
 };
 
 // Read-only access to one category's question table: an SQLite file holding
