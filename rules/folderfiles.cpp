@@ -3,6 +3,16 @@
 
 #include <QFileInfo>
 
+QStringList FilesNamedIgnoringCase(const QDir &folder, const QString &name)
+{
+    QStringList paths;
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            paths.append(folder.filePath(entry));
+    }
+    return paths;
+}
+
 QString FindFileIgnoringCase(const QDir &folder, const QString &name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
@@ -10,10 +20,5 @@ QString FindFileIgnoringCase(const QDir &folder, const QString &name)
     const QFileInfo exact(folder.filePath(name));
     if (exact.isFile())
         return exact.filePath();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder.filePath(entry);
-    }
-    return {};
+    return FilesNamedIgnoringCase(folder, name).value(0);
 }
