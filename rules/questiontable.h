@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class SqliteDatabase;
+
 // An error of the question store, with a message fit to show to the player.
 class StoreError : public AskwrightError
 {
@@ -67,7 +69,6 @@ public:
     QString questionText() const;
 
 private:
-    struct Connection;
     struct Facts;
 
     const Facts &facts();
@@ -79,7 +80,7 @@ private:
     QString m_tableName;
     QString m_path;
     TableOrigin m_origin = TableOrigin::Game;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<SqliteDatabase> m_connection;
     int m_fieldCount = 0;
     int m_questionField = -1;
     int m_currentRecord = 0;
