@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "askedmemory.h"
 
-#include "questiontable.h"
 #include "sqlitedatabase.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -32,12 +30,6 @@ void warn(const QString &line)
 }
 
 } // namespace
-
-TableVersion TableVersion::of(QuestionTable &openTable)
-{
-    const QFileInfo info(openTable.filePath());
-    return {info.canonicalFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), openTable.recordCount()};
-}
 
 // The memory's SQLite file, open.
 class MemoryFile : public SqliteDatabase

@@ -2,10 +2,9 @@
 #include "questiontable.h"
 
 #include "sqlitedatabase.h"
+#include "tableversion.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -45,11 +44,12 @@ QString storedText(const char *text, int size)
     return decoder.decode(QByteArrayView(text, size));
 }
 
+// The file's version (see TableVersion) as the key of what was counted of it.
 QString fileVersionKey(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.canonicalFilePath() + QLatin1Char('|') + QString::number(info.size())
-           + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    const TableVersion file = TableVersion::ofFile(path);
+    return file.path + QLatin1Char('|') + QString::number(file.size) + QLatin1Char('|')
+           + QString::number(file.modified);
 }
 
 } // namespace
