@@ -3,7 +3,7 @@
 // game's questions, from tables of a hundred and of a million records. The
 // figures are printed for comparison by eye; nothing here asserts a time.
 #include "askedmemory.h"
-#include "categories.h"
+#include "category.h"
 #include "gamesession.h"
 #include "questiondraw.h"
 #include "questiontable.h"

@@ -3,7 +3,7 @@
 
 #include "askedmemory.h"
 #include "bevelpanel.h"
-#include "categories.h"
+#include "category.h"
 #include "errorreport.h"
 #include "fittedlabel.h"
 #include "gamesession.h"

@@ -2,7 +2,7 @@
 #include "questiondraw.h"
 
 #include "askedmemory.h"
-#include "categories.h"
+#include "category.h"
 #include "questiontable.h"
 #include "quizrandom.h"
 

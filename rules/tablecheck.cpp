@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tablecheck.h"
 
-#include "categories.h"
+#include "category.h"
 #include "gamesession.h"
 #include "questiontable.h"
 

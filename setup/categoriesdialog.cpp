@@ -2,7 +2,7 @@
 #include "categoriesdialog.h"
 
 #include "bevelpanel.h"
-#include "categories.h"
+#include "category.h"
 #include "errorreport.h"
 #include "gamesession.h"
 #include "help.h"
@@ -27,7 +27,7 @@ constexpr int RequiredCategories = 5;
 // The first box starts below the group's frame line, which the style draws
 // under the title; the boxes are as wide as the group's inside allows, for
 // "Arts & Literature".
-constexpr std::array<int, 7> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
+constexpr std::array<int, CategoryCount> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
 constexpr int CheckBoxWidth = 104;
 
 QString displayed(QString caption)
@@ -106,9 +106,8 @@ void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(13, 13, 120, 173);
     group->setFont(SansFont(11, true));
-    const QStringList captions = CategoryCaptions();
-    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
-        auto *box = new QCheckBox(captions.at(index), group);
+    for (int index = 0; index < CategoryCount; ++index) {
+        auto *box = new QCheckBox(CategoryCaption(AllCategories().at(index)), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
         box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
@@ -150,10 +149,9 @@ void TfrmCategories::untickAll()
 QStringList TfrmCategories::tickedCaptions() const
 {
     QStringList captions;
-    const QStringList all = CategoryCaptions();
-    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
+    for (int index = 0; index < CategoryCount; ++index) {
         if (m_checkBoxes.at(index)->isChecked())
-            captions.append(all.at(index));
+            captions.append(CategoryCaption(AllCategories().at(index)));
     }
     return captions;
 }

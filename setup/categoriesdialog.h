@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "category.h"
 #include "tablelocations.h"
 
+#include <QDialog>
 #include <QDir>
 
 #include <array>
@@ -22,7 +23,7 @@ class TfrmCategories : public QDialog
     Q_OBJECT
 
 public:
-    using CategoryItems = std::array<QAction *, 7>;
+    using CategoryItems = std::array<QAction *, CategoryCount>;
 
     TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                    QWidget *parent = nullptr);
@@ -49,7 +50,7 @@ private:
     GameSession &m_session;
     CategoryItems m_categoryItems;
     TableLocations m_tables;
-    std::array<QCheckBox *, 7> m_checkBoxes{};
+    std::array<QCheckBox *, CategoryCount> m_checkBoxes{};
     TSpinEdit *m_spnEditQuesPerCat = nullptr;
     QPushButton *m_btnOK = nullptr;
     int m_checkedCount = 0;

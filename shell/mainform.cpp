@@ -3,7 +3,7 @@
 
 #include "aboutbox.h"
 #include "bevelpanel.h"
-#include "categories.h"
+#include "category.h"
 #include "errorreport.h"
 #include "help.h"
 #include "look.h"
@@ -101,14 +101,10 @@ void TMainForm::createMenus()
     categories->setObjectName(QStringLiteral("Categories1"));
     SetHint(categories->menuAction(), tr("Displays which categories were chosen for this game"));
     categories->menuAction()->setVisible(false);
-    const QStringList captions = CategoryCaptions();
-    const QStringList names = {QStringLiteral("ArtsLiterature1"), QStringLiteral("Entertainment1"),
-                               QStringLiteral("Geography1"),      QStringLiteral("History1"),
-                               QStringLiteral("Music1"),          QStringLiteral("Science1"),
-                               QStringLiteral("Sports1")};
-    for (int index = 0; index < int(m_categoryItems.size()); ++index) {
-        QAction *item = categories->addAction(captions.at(index));
-        item->setObjectName(names.at(index));
+    for (int index = 0; index < CategoryCount; ++index) {
+        const Category category = AllCategories().at(index);
+        QAction *item = categories->addAction(CategoryCaption(category));
+        item->setObjectName(CategoryStem(category) + QStringLiteral("1"));
         item->setCheckable(true);
         item->setEnabled(false);
         m_categoryItems.at(index) = item;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of question numbers before a game and the check for tables too
 // short to draw from.
-#include "categories.h"
+#include "category.h"
 #include "fixtures.h"
 #include "questiondraw.h"
 #include "questiontable.h"

@@ -2,7 +2,7 @@
 // The game's rules, driven directly: turn passing, answer placement,
 // judging, scoring, retiring categories, percentages and small conversions.
 
-#include "categories.h"
+#include "category.h"
 #include "gamesession.h"
 #include "judging.h"
 #include "look.h"
@@ -31,6 +31,8 @@ private Q_SLOTS:
     void questionsPerCategoryFromText_data();
     void questionsPerCategoryFromText();
     void categoryFiles();
+    void eachCategoryInBoardOrder_data();
+    void eachCategoryInBoardOrder();
     void hintSplitting_data();
     void hintSplitting();
 };
@@ -250,6 +252,40 @@ void RulesTest::categoryFiles()
     QCOMPARE(CategoryPictureName(QStringLiteral("Arts && Literature")), QStringLiteral("ArtsLiterature.bmp"));
     QCOMPARE(CategoryTableName(QStringLiteral("Sports")), QStringLiteral("Sports.db"));
     QCOMPARE(CategoryPictureName(QStringLiteral("Music")), QStringLiteral("Music.bmp"));
+}
+
+void RulesTest::eachCategoryInBoardOrder_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("Arts & Literature") << 0 << "Arts & Literature" << "Arts && Literature" << "ArtsLiterature";
+    QTest::newRow("Entertainment") << 1 << "Entertainment" << "Entertainment" << "Entertainment";
+    QTest::newRow("Geography") << 2 << "Geography" << "Geography" << "Geography";
+    QTest::newRow("History") << 3 << "History" << "History" << "History";
+    QTest::newRow("Music") << 4 << "Music" << "Music" << "Music";
+    QTest::newRow("Science") << 5 << "Science" << "Science" << "Science";
+    QTest::newRow("Sports") << 6 << "Sports" << "Sports" << "Sports";
+}
+
+void RulesTest::eachCategoryInBoardOrder()
+{
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, stem);
+    QCOMPARE(int(AllCategories().size()), 7);
+    const Category category = AllCategories().at(position);
+    QCOMPARE(CategoryName(category), name);
+    QCOMPARE(CategoryCaption(category), caption);
+    QCOMPARE(CategoryCaptions().at(position), caption);
+    QCOMPARE(CategoryStem(category), stem);
+    QCOMPARE(CategoryTableName(category), stem + QStringLiteral(".db"));
+    QCOMPARE(CategoryPictureName(category), stem + QStringLiteral(".bmp"));
+    // The board names a category by its caption and finds the same files.
+    QCOMPARE(CategoryTableName(caption), CategoryTableName(category));
+    QCOMPARE(CategoryPictureName(caption), CategoryPictureName(category));
 }
 
 void RulesTest::hintSplitting_data()

@@ -2,6 +2,7 @@
 // The three set-up dialogs, each driven through its real controls.
 
 #include "categoriesdialog.h"
+#include "category.h"
 #include "fixtures.h"
 #include "gamesession.h"
 #include "gametypedialog.h"
@@ -170,7 +171,7 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_driver->log, (QStringList{"You must choose 5 categories", "12", "1"}));
     QStringList checkedItems;
-    for (int index = 0; index < 7; ++index)
+    for (int index = 0; index < CategoryCount; ++index)
         checkedItems << QString::number(m_items.at(index)->isChecked());
     QCOMPARE(checkedItems, (QStringList{"1", "1", "1", "1", "1", "0", "0"}));
 }

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "category.h"
+
+#include <algorithm>
+
+namespace {
+
+// The stem of the caption's files: the category's stem, or for any other
+// caption the caption itself.
+QString fileStem(const QString &caption)
+{
+    const auto &all = AllCategories();
+    const auto found = std::find_if(all.cbegin(), all.cend(),
+                                    [&caption](Category category) { return CategoryCaption(category) == caption; });
+    return found == all.cend() ? caption : CategoryStem(*found);
+}
+
+} // namespace
+
+const std::array<Category, CategoryCount> &AllCategories()
+{
+    static constexpr std::array<Category, CategoryCount> all = {
+        Category::ArtsLiterature, Category::Entertainment, Category::Geography, Category::History,
+        Category::Music,          Category::Science,       Category::Sports};
+    return all;
+}
+
+QString CategoryName(Category category)
+{
+    switch (category) {
+    case Category::ArtsLiterature:
+        return QStringLiteral("Arts & Literature");
+    case Category::Entertainment:
+        return QStringLiteral("Entertainment");
+    case Category::Geography:
+        return QStringLiteral("Geography");
+    case Category::History:
+        return QStringLiteral("History");
+    case Category::Music:
+        return QStringLiteral("Music");
+    case Category::Science:
+        return QStringLiteral("Science");
+    case Category::Sports:
+        return QStringLiteral("Sports");
+    }
+    return {};
+}
+
+QString CategoryCaption(Category category)
+{
+    return CategoryName(category).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString CategoryStem(Category category)
+{
+    return category == Category::ArtsLiterature ? QStringLiteral("ArtsLiterature") : CategoryName(category);
+}
+
+QString CategoryTableName(Category category)
+{
+    return CategoryStem(category) + QStringLiteral(".db");
+}
+
+QString CategoryPictureName(Category category)
+{
+    return CategoryStem(category) + QStringLiteral(".bmp");
+}
+
+QString CategoryTableName(const QString &caption)
+{
+    return fileStem(caption) + QStringLiteral(".db");
+}
+
+QString CategoryPictureName(const QString &caption)
+{
+    return fileStem(caption) + QStringLiteral(".bmp");
+}
+
+QStringList CategoryCaptions()
+{
+    QStringList captions;
+    for (Category category : AllCategories())
+        captions.append(CategoryCaption(category));
+    return captions;
+}
+
+const std::array<Category, CategoryCount> &StartupCheckOrder()
+{
+    static constexpr std::array<Category, CategoryCount> order = {
+        Category::Music,         Category::Science,        Category::History, Category::Geography,
+        Category::Entertainment, Category::ArtsLiterature, Category::Sports};
+    return order;
+}
+
+QStringList StartupCheckTableNames()
+{
+    QStringList names;
+    for (Category category : StartupCheckOrder())
+        names.append(CategoryTableName(category).toLower());
+    return names;
+}
