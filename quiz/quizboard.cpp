@@ -31,9 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int BoardHelpContext = 23;
-constexpr int ScoresHelpContext = 16;
-constexpr int NoHelpContext = 0;
 // How long a score row shows that an answer was right or wrong.
 constexpr int AnswerSignMs = 1000;
 constexpr std::array<int, 4> ScoreRowTops = {18, 35, 51, 68};
@@ -125,7 +122,7 @@ void TfrmQuiz::buildBackground()
     wallpaper->setObjectName(QStringLiteral("Wallpaper"));
     wallpaper->setBevels(Bevel::None, Bevel::None);
     wallpaper->setWallpaperFile(ImagePath(QStringLiteral("board-tile.png")));
-    SetHelpContext(wallpaper, BoardHelpContext);
+    SetHelpContext(wallpaper, HelpTopic::Board);
     // The background grows with the board; the controls keep their places.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +139,7 @@ void TfrmQuiz::buildBackground()
     m_wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("category-start.png")));
     SetHint(m_wallpaper1, tr("Displays picture related to current category | "
                              "Displays picture related to current category"));
-    SetHelpContext(m_wallpaper1, BoardHelpContext);
+    SetHelpContext(m_wallpaper1, HelpTopic::Board);
 
     const std::array<QRect, 6> panels = {QRect(6, 309, 377, 55), QRect(6, 7, 168, 52),    QRect(6, 110, 180, 132),
                                          QRect(212, 6, 152, 101), QRect(212, 110, 373, 194), QRect(441, 317, 85, 34)};
@@ -157,7 +154,7 @@ void TfrmQuiz::buildScores()
     m_frmScores->setGeometry(220, 11, 136, 89);
     m_frmScores->setFont(SansFont(11, true));
     SetHint(m_frmScores, tr("Displays player(s) scores"));
-    SetHelpContext(m_frmScores, ScoresHelpContext);
+    SetHelpContext(m_frmScores, HelpTopic::Scores);
     // Names are the players' own, of any width: each is cut to fit its place,
     // with the whole name as its tool tip.
     const auto addNameLabel = [](QWidget *parent, const QString &objectName, const QRect &geometry, const QFont &font) {
@@ -197,7 +194,7 @@ void TfrmQuiz::buildQuestionArea()
     m_radioGrpCategories->setFont(SansFont(11, true));
     SetHint(m_radioGrpCategories, tr("Displays current categories available in this game | "
                                      "Displays current categories available in this game"));
-    SetHelpContext(m_radioGrpCategories, BoardHelpContext);
+    SetHelpContext(m_radioGrpCategories, HelpTopic::Board);
     connect(m_radioGrpCategories, &TRadioGroup::itemClicked, this,
             [this](int index) { ReportErrors([this, index] { RadioGrpCategoriesClick(index); }); });
 
@@ -222,7 +219,7 @@ void TfrmQuiz::buildQuestionArea()
     m_radioGrpAnswers->setEnabled(false);
     SetHint(m_radioGrpAnswers, tr("Displays the answer choices for the current question | "
                                   "Displays the answer choices for the current question"));
-    SetHelpContext(m_radioGrpAnswers, BoardHelpContext);
+    SetHelpContext(m_radioGrpAnswers, HelpTopic::Board);
     connect(m_radioGrpAnswers, &TRadioGroup::itemClicked, this, &TfrmQuiz::RadioGrpAnswersClick);
 
     m_bitBtn1 = new QPushButton(tr("Continue...."), m_background);
@@ -231,7 +228,7 @@ void TfrmQuiz::buildQuestionArea()
     m_bitBtn1->setEnabled(false);
     SetHint(m_bitBtn1, tr("Click on this button once you've selected your answer | "
                           "Click on this button once you've selected your answer"));
-    SetHelpContext(m_bitBtn1, BoardHelpContext);
+    SetHelpContext(m_bitBtn1, HelpTopic::Board);
     connect(m_bitBtn1, &QPushButton::clicked, this, [this] { ReportErrors([this] { Button1Click(); }); });
 }
 
@@ -347,7 +344,7 @@ void TfrmQuiz::RadioGrpCategoriesClick(int index)
     m_table.setTableName(CategoryTableName(caption));
     const QString picture = CategoryPictureName(caption);
     m_context.media.LoadPanelPicture(m_wallpaper1, picture,
-                                     tr("The image %1 is missing !").arg(picture), BoardHelpContext);
+                                     tr("The image %1 is missing !").arg(picture), HelpTopic::Board);
     m_table.open();
     PresentQuestion();
 }
@@ -430,7 +427,7 @@ void TfrmQuiz::judgeAnswer(const QString &chosen)
         m_context.media.PlayCue(Cue::Wrong);
         ShowMessage(MessageKind::Information,
                     tr("Wrong Answer - the correct answer is:") + QStringLiteral("\r\n\r\n") + m_correctAnswer,
-                    BoardHelpContext, window());
+                    HelpTopic::Board, window());
     }
     RecordAnswer(m_context.session, correct);
     showPlayers();
@@ -490,7 +487,7 @@ void TfrmQuiz::clearQuestion()
 
 void TfrmQuiz::clearForNextQuestion()
 {
-    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("leaves.bmp"), leavesWarning(), BoardHelpContext);
+    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("leaves.bmp"), leavesWarning(), HelpTopic::Board);
     clearQuestion();
     setStatus(tr("Choose a category for next question"));
 }
@@ -500,7 +497,7 @@ void TfrmQuiz::endGame()
     m_context.media.PlayCue(Cue::Finish);
     clearQuestion();
     m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("success.bmp"),
-                                     tr("The image success.bmp is missing !"), BoardHelpContext);
+                                     tr("The image success.bmp is missing !"), HelpTopic::Board);
     m_context.stats->FillGameStatistics(m_context.session);
     setStatus(tr("Start a new game or exit Askwright"));
     QPalette palette = m_lblStatus->palette();
@@ -517,7 +514,7 @@ void TfrmQuiz::NewGame()
     QPalette palette = m_lblStatus->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     m_lblStatus->setPalette(palette);
-    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("Leaves.bmp"), leavesWarning(), NoHelpContext);
+    m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("Leaves.bmp"), leavesWarning(), HelpTopic::None);
     ResetGameSession(m_context.session);
     showPlayers();
     m_lblCurrentPlayer->setText(PlayerLabel(1)); // until the new game's first player is known

@@ -22,7 +22,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int CategoriesHelpContext = 12;
 constexpr int RequiredCategories = 5;
 // The first box starts below the group's frame line, which the style draws
 // under the title; the boxes are as wide as the group's inside allows, for
@@ -60,7 +59,7 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     setWindowTitle(tr("Categories and Questions"));
     setFixedSize(363, 206);
     setFont(SansFont(11));
-    SetHelpContext(this, CategoriesHelpContext);
+    SetHelpContext(this, HelpTopic::Categories);
 
     TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
     buildBackground(wallpaper);
@@ -71,7 +70,7 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(214, 163, 75, 25);
     m_btnOK->setDefault(true);
-    SetHelpContext(m_btnOK, CategoriesHelpContext);
+    SetHelpContext(m_btnOK, HelpTopic::Categories);
     connect(m_btnOK, &QPushButton::clicked, this, [this] { ReportErrors([this] { btnOKClick(); }); });
     m_checkBoxes.front()->setFocus();
 }
@@ -111,7 +110,7 @@ void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
         box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
-        SetHelpContext(box, CategoriesHelpContext);
+        SetHelpContext(box, HelpTopic::Categories);
         connect(box, &QCheckBox::toggled, this, &TfrmCategories::CheckBoxClick);
         m_checkBoxes.at(index) = box;
     }
@@ -124,7 +123,7 @@ void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
     panel->setGeometry(159, 15, 185, 32);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
-    SetHelpContext(panel, CategoriesHelpContext);
+    SetHelpContext(panel, HelpTopic::Categories);
 
     m_spnEditQuesPerCat = new TSpinEdit(wallpaper);
     m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
@@ -132,7 +131,7 @@ void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
     m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
     m_spnEditQuesPerCat->setValue(5);
     m_spnEditQuesPerCat->setAccessibleName(tr("Questions per category"));
-    SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
+    SetHelpContext(m_spnEditQuesPerCat, HelpTopic::Categories);
 }
 
 void TfrmCategories::CheckBoxClick(bool ticked)
@@ -159,7 +158,7 @@ QStringList TfrmCategories::tickedCaptions() const
 void TfrmCategories::btnOKClick()
 {
     if (m_checkedCount != RequiredCategories) {
-        ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), CategoriesHelpContext, this);
+        ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), HelpTopic::Categories, this);
         return;
     }
     const int questionsPerCategory = QuestionsPerCategoryFromText(m_spnEditQuesPerCat->text());
@@ -186,7 +185,7 @@ bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int 
     for (const TableShortfall &shortfall : shortfalls)
         text += QStringLiteral("\r\n") + shortfallLine(shortfall);
     text += QStringLiteral("\r\n\r\n") + tr("Choose fewer questions per category or other categories.");
-    ShowMessage(MessageKind::Warning, text, CategoriesHelpContext, this);
+    ShowMessage(MessageKind::Warning, text, HelpTopic::Categories, this);
     return false;
 }
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int GameTypeHelpContext = 10;
 constexpr int SinglePlayerItem = 0;
 constexpr int MultiplePlayersItem = 1;
 } // namespace
@@ -25,7 +24,7 @@ TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
     setWindowTitle(tr("Select a game type to play"));
     setFixedSize(296, 145);
     setFont(SansFont(11));
-    SetHelpContext(this, GameTypeHelpContext);
+    SetHelpContext(this, HelpTopic::GameType);
 
     TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
     AddBevelPanel(wallpaper, {21, 12, 132, 84});
@@ -49,7 +48,7 @@ TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
 
     for (QWidget *control : {static_cast<QWidget *>(wallpaper), static_cast<QWidget *>(m_radioGrpType),
                              static_cast<QWidget *>(m_radioGrpPlayers), static_cast<QWidget *>(m_btnPlay)})
-        SetHelpContext(control, GameTypeHelpContext);
+        SetHelpContext(control, HelpTopic::GameType);
 
     connect(m_radioGrpType, &TRadioGroup::itemClicked, this, &TfrmGameType::radioGrpTypeClick);
     connect(m_btnPlay, &QPushButton::clicked, this, &TfrmGameType::btnPlayClick);

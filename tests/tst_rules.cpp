@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules, driven directly: turn passing, answer placement,
-// judging, scoring, retiring categories, percentages and small conversions.
+// judging, scoring, retiring categories, percentages, the seven categories,
+// the help topics' numbers and small conversions.
 
 #include "category.h"
 #include "gamesession.h"
+#include "helptopic.h"
 #include "judging.h"
 #include "look.h"
 #include "statistics.h"
 
+#include <QFile>
 #include <QTest>
 
 class RulesTest : public QObject
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void categoryFiles();
     void eachCategoryInBoardOrder_data();
     void eachCategoryInBoardOrder();
+    void helpTopicsKeepTheirNumbers_data();
+    void helpTopicsKeepTheirNumbers();
     void hintSplitting_data();
     void hintSplitting();
 };
@@ -286,6 +291,41 @@ void RulesTest::eachCategoryInBoardOrder()
     // The board names a category by its caption and finds the same files.
     QCOMPARE(CategoryTableName(caption), CategoryTableName(category));
     QCOMPARE(CategoryPictureName(caption), CategoryPictureName(category));
+}
+
+Q_DECLARE_METATYPE(HelpTopic)
+
+void RulesTest::helpTopicsKeepTheirNumbers_data()
+{
+    QTest::addColumn<HelpTopic>("topic");
+    QTest::addColumn<int>("number");
+    QTest::newRow("File menu") << HelpTopic::FileMenu << 3;
+    QTest::newRow("Help menu") << HelpTopic::HelpMenu << 4;
+    QTest::newRow("New Game") << HelpTopic::NewGame << 5;
+    QTest::newRow("Exit") << HelpTopic::Exit << 7;
+    QTest::newRow("Contents") << HelpTopic::Contents << 8;
+    QTest::newRow("About") << HelpTopic::About << 9;
+    QTest::newRow("game type") << HelpTopic::GameType << 10;
+    QTest::newRow("categories") << HelpTopic::Categories << 12;
+    QTest::newRow("player names") << HelpTopic::PlayerNames << 13;
+    QTest::newRow("sound and About box") << HelpTopic::SoundAndAboutBox << 14;
+    QTest::newRow("scores") << HelpTopic::Scores << 16;
+    QTest::newRow("missing sound") << HelpTopic::MissingSound << 17;
+    QTest::newRow("statistics") << HelpTopic::Statistics << 18;
+    QTest::newRow("table check") << HelpTopic::TableCheck << 19;
+    QTest::newRow("board") << HelpTopic::Board << 23;
+}
+
+// The help file anchors each topic on its number, so a topic renumbered
+// would open the wrong page or none.
+void RulesTest::helpTopicsKeepTheirNumbers()
+{
+    QFETCH(HelpTopic, topic);
+    QFETCH(int, number);
+    QCOMPARE(int(topic), number);
+    QFile help(QStringLiteral(ASKWRIGHT_DATA_DIR "/quiz.hlp"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    QVERIFY(help.readAll().contains(QStringLiteral("<a name=\"topic%1\">").arg(number).toUtf8()));
 }
 
 void RulesTest::hintSplitting_data()

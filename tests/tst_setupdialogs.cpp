@@ -127,7 +127,7 @@ void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
         m_driver->then([&](QWidget *shown) {
             m_driver->log << checkedRadio(shown, QStringLiteral("radioGrpType"))
                           << QString::number(shown->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"))->isEnabled())
-                          << QString::number(HelpContextFor(shown->focusWidget()));
+                          << QString::number(int(HelpContextFor(shown->focusWidget())));
             radios(shown, QStringLiteral("radioGrpType")).at(1)->click();
             radios(shown, QStringLiteral("radioGrpPlayers")).at(2)->click();
             Click(shown, QStringLiteral("btnPlay"));
@@ -157,7 +157,7 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
         Click(shown, QStringLiteral("btnOK"));
     });
     m_driver->then([&](QWidget *box) {
-        m_driver->log << BoxText(box) << QString::number(HelpContextOf(box))
+        m_driver->log << BoxText(box) << QString::number(int(HelpContextOf(box)))
                       << QString::number(dialog.isVisible());
         ClickBoxButton(box, QStringLiteral("OK"));
         // Mend the choice, the sixth box unticked and the fifth ticked, then OK again.
