@@ -27,23 +27,10 @@ const std::array<Category, CategoryCount> &AllCategories()
 
 QString CategoryName(Category category)
 {
-    switch (category) {
-    case Category::ArtsLiterature:
-        return QStringLiteral("Arts & Literature");
-    case Category::Entertainment:
-        return QStringLiteral("Entertainment");
-    case Category::Geography:
-        return QStringLiteral("Geography");
-    case Category::History:
-        return QStringLiteral("History");
-    case Category::Music:
-        return QStringLiteral("Music");
-    case Category::Science:
-        return QStringLiteral("Science");
-    case Category::Sports:
-        return QStringLiteral("Sports");
-    }
-    return {};
+    // In the order of the enum.
+    static constexpr std::array<const char *, CategoryCount> names = {
+        "Arts & Literature", "Entertainment", "Geography", "History", "Music", "Science", "Sports"};
+    return QString::fromLatin1(names.at(static_cast<std::size_t>(category)));
 }
 
 QString CategoryCaption(Category category)
