@@ -10,7 +10,7 @@
 #include <array>
 
 struct GameSession;
-class TSpinEdit;
+class SpinEdit;
 class QAction;
 class QCheckBox;
 class QPushButton;
@@ -18,14 +18,14 @@ class QPushButton;
 // The second set-up dialog: exactly five of the seven categories, and how
 // many questions each gets. OK records the choice as the check marks of the
 // main window's hidden category items and in the game session.
-class TfrmCategories : public QDialog
+class CategoriesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     using CategoryItems = std::array<QAction *, CategoryCount>;
 
-    TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
+    CategoriesDialog(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                    QWidget *parent = nullptr);
 
     int checkedCount() const { return m_checkedCount; }
@@ -51,7 +51,7 @@ private:
     CategoryItems m_categoryItems;
     TableLocations m_tables;
     std::array<QCheckBox *, CategoryCount> m_checkBoxes{};
-    TSpinEdit *m_spnEditQuesPerCat = nullptr;
+    SpinEdit *m_spnEditQuesPerCat = nullptr;
     QPushButton *m_btnOK = nullptr;
     int m_checkedCount = 0;
 };

@@ -48,7 +48,7 @@ private:
 
 QLabel *addPromptPanel(QWidget *wallpaper)
 {
-    auto *prompt = new TBevelPanel(wallpaper);
+    auto *prompt = new BevelPanel(wallpaper);
     prompt->setGeometry(12, 16, 283, 39);
     prompt->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     auto *player = new QLabel(prompt);
@@ -64,7 +64,7 @@ QLabel *addPromptPanel(QWidget *wallpaper)
 }
 } // namespace
 
-TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
+PlayerNameDialog::PlayerNameDialog(GameSession &session, QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_session(session)
 {
@@ -74,7 +74,7 @@ TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, HelpTopic::PlayerNames);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
     SetHelpContext(wallpaper, HelpTopic::PlayerNames);
     AddBevelPanel(wallpaper, {5, 9, 297, 52});
     AddBevelPanel(wallpaper, {7, 81, 200, 73});
@@ -97,16 +97,16 @@ TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
     m_btnOK->setGeometry(221, 109, 75, 25);
     m_btnOK->setDefault(true);
     SetHelpContext(m_btnOK, HelpTopic::PlayerNames);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfrmPlayerName::btnOKClick);
+    connect(m_btnOK, &QPushButton::clicked, this, &PlayerNameDialog::btnOKClick);
 }
 
-void TfrmPlayerName::showEvent(QShowEvent *event)
+void PlayerNameDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TfrmPlayerName::FormShow()
+void PlayerNameDialog::FormShow()
 {
     m_nameEntryIndex = 1;
     promptForName();
@@ -114,14 +114,14 @@ void TfrmPlayerName::FormShow()
     m_edtPlayerName->setFocus();
 }
 
-void TfrmPlayerName::btnOKClick()
+void PlayerNameDialog::btnOKClick()
 {
     const QString name = m_edtPlayerName->text();
     m_edtPlayerName->clear();
     if (name.isEmpty())
         return;
-    m_session.PlayerName[m_nameEntryIndex] = name;
-    if (m_nameEntryIndex >= m_session.PlayerCount) {
+    m_session.playerName[m_nameEntryIndex] = name;
+    if (m_nameEntryIndex >= m_session.playerCount) {
         accept();
         return;
     }
@@ -131,13 +131,13 @@ void TfrmPlayerName::btnOKClick()
 
 // The prompt names the player whose name is asked; a screen reader hears it
 // with the edit field, which has no caption of its own.
-void TfrmPlayerName::promptForName()
+void PlayerNameDialog::promptForName()
 {
     m_lblPlayer->setText(PlayerLabel(m_nameEntryIndex));
     m_edtPlayerName->setAccessibleName(tr("First name of %1").arg(PlayerLabel(m_nameEntryIndex)));
 }
 
-void TfrmPlayerName::reject()
+void PlayerNameDialog::reject()
 {
     // Every player needs a name: Escape does not close this.
 }

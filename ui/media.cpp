@@ -162,7 +162,7 @@ void Media::PlayCue(Cue cue)
     m_player.play(path);
 }
 
-void Media::LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning,
+void Media::LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning,
                              HelpTopic helpTopic)
 {
     const QString path = FindFileIgnoringCase(m_folder, fileName);
@@ -174,7 +174,7 @@ void Media::LoadPanelPicture(TWallpaper *panel, const QString &fileName, const Q
         loadDoubleSizePicture(panel, fileName);
 }
 
-void Media::loadDoubleSizePicture(TWallpaper *panel, const QString &fileName)
+void Media::loadDoubleSizePicture(Wallpaper *panel, const QString &fileName)
 {
     const QImage normal = panel->wallpaper();
     const QString path = FindFileIgnoringCase(m_folder, DoubleSizeName(fileName));

@@ -11,7 +11,7 @@
 #include <memory>
 
 class QSoundEffect;
-class TWallpaper;
+class Wallpaper;
 
 // The five sound cues of the game.
 enum class Cue { Intro, About, Correct, Wrong, Finish };
@@ -61,13 +61,13 @@ public:
     // drawing beside it ("Leaves@2x.bmp") is shown instead, if it is there
     // and readable and exactly twice the size; otherwise, without a word,
     // the normal one.
-    void LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, HelpTopic helpTopic);
+    void LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, HelpTopic helpTopic);
 
     static QString fileOf(Cue cue);
     static void showWarningBox(const QString &text, HelpTopic helpTopic);
 
 private:
-    void loadDoubleSizePicture(TWallpaper *panel, const QString &fileName);
+    void loadDoubleSizePicture(Wallpaper *panel, const QString &fileName);
 
     QDir m_folder;
     CuePlayer &m_player;
