@@ -24,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int BoardHelpContext = 23;
-constexpr int ScoresHelpContext = 16;
-constexpr int NoHelpContext = 0;
 // How long a score row shows that an answer was right or wrong.
 constexpr int AnswerSignMs = 1000;
 constexpr std::array<int, 4> ScoreRowTops = {18, 35, 51, 68};
@@ -118,7 +115,7 @@ void QuizBoard::buildBackground()
     wallpaper->setObjectName(QStringLiteral("Wallpaper"));
     wallpaper->setBevels(Bevel::None, Bevel::None);
     wallpaper->setWallpaperFile(ImagePath(QStringLiteral("board-tile.png")));
-    SetHelpContext(wallpaper, BoardHelpContext);
+    SetHelpContext(wallpaper, HelpTopic::Board);
     // The background grows with the board; the controls keep their places.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +132,7 @@ void QuizBoard::buildBackground()
     m_categoryPicture->setWallpaperFile(ImagePath(QStringLiteral("category-start.png")));
     SetHint(m_categoryPicture, tr("Displays picture related to current category | "
                              "Displays picture related to current category"));
-    SetHelpContext(m_categoryPicture, BoardHelpContext);
+    SetHelpContext(m_categoryPicture, HelpTopic::Board);
 
     const std::array<QRect, 6> panels = {QRect(6, 309, 377, 55), QRect(6, 7, 168, 52),    QRect(6, 110, 180, 132),
                                          QRect(212, 6, 152, 101), QRect(212, 110, 373, 194), QRect(441, 317, 85, 34)};
@@ -150,7 +147,7 @@ void QuizBoard::buildScores()
     m_scoresGroup->setGeometry(220, 11, 136, 89);
     m_scoresGroup->setFont(SansFont(11, true));
     SetHint(m_scoresGroup, tr("Displays player(s) scores"));
-    SetHelpContext(m_scoresGroup, ScoresHelpContext);
+    SetHelpContext(m_scoresGroup, HelpTopic::Scores);
     // Names are the players' own, of any width: each is cut to fit its place,
     // with the whole name as its tool tip.
     const auto addNameLabel = [](QWidget *parent, const QString &objectName, const QRect &geometry, const QFont &font) {
@@ -190,7 +187,7 @@ void QuizBoard::buildQuestionArea()
     m_categoryChoice->setFont(SansFont(11, true));
     SetHint(m_categoryChoice, tr("Displays current categories available in this game | "
                                      "Displays current categories available in this game"));
-    SetHelpContext(m_categoryChoice, BoardHelpContext);
+    SetHelpContext(m_categoryChoice, HelpTopic::Board);
     connect(m_categoryChoice, &RadioGroup::itemClicked, this,
             [this](int index) { ReportErrors([this, index] { categoryChosen(index); }); });
 
@@ -215,7 +212,7 @@ void QuizBoard::buildQuestionArea()
     m_answerChoice->setEnabled(false);
     SetHint(m_answerChoice, tr("Displays the answer choices for the current question | "
                                   "Displays the answer choices for the current question"));
-    SetHelpContext(m_answerChoice, BoardHelpContext);
+    SetHelpContext(m_answerChoice, HelpTopic::Board);
     connect(m_answerChoice, &RadioGroup::itemClicked, this, &QuizBoard::answerChosen);
 
     m_continueButton = new QPushButton(tr("Continue...."), m_background);
@@ -224,7 +221,7 @@ void QuizBoard::buildQuestionArea()
     m_continueButton->setEnabled(false);
     SetHint(m_continueButton, tr("Click on this button once you've selected your answer | "
                           "Click on this button once you've selected your answer"));
-    SetHelpContext(m_continueButton, BoardHelpContext);
+    SetHelpContext(m_continueButton, HelpTopic::Board);
     connect(m_continueButton, &QPushButton::clicked, this, [this] { ReportErrors([this] { continueClicked(); }); });
 }
 
@@ -340,7 +337,7 @@ void QuizBoard::categoryChosen(int place)
     m_continueButton->setEnabled(false);
     const QString picture = CategoryPictureName(m_game->categoriesInPlay().at(place));
     m_media.LoadPanelPicture(m_categoryPicture, picture, tr("The image %1 is missing !").arg(picture),
-                             BoardHelpContext);
+                             HelpTopic::Board);
     m_currentPlayerLabel->setText(m_game->playerName(m_game->currentPlayer()));
     showQuestion(m_game->present(place));
 }
@@ -396,7 +393,7 @@ void QuizBoard::showVerdict(const Verdict &verdict)
         m_media.PlayCue(Cue::Wrong);
         ShowMessage(MessageKind::Information,
                     tr("Wrong Answer - the correct answer is:") + QStringLiteral("\r\n\r\n") + verdict.correctAnswer,
-                    BoardHelpContext, window());
+                    HelpTopic::Board, window());
     }
     showGamePlayers();
     showAnswerSign(verdict.player, verdict.correct);
@@ -454,7 +451,7 @@ void QuizBoard::clearQuestion()
 
 void QuizBoard::clearForNextQuestion()
 {
-    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("leaves.bmp"), leavesWarning(), BoardHelpContext);
+    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("leaves.bmp"), leavesWarning(), HelpTopic::Board);
     clearQuestion();
     setStatus(tr("Choose a category for next question"));
 }
@@ -464,7 +461,7 @@ void QuizBoard::endGame()
     m_media.PlayCue(Cue::Finish);
     clearQuestion();
     m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("success.bmp"),
-                             tr("The image success.bmp is missing !"), BoardHelpContext);
+                             tr("The image success.bmp is missing !"), HelpTopic::Board);
     m_statistics.showResults(m_game->results());
     setStatus(tr("Start a new game or exit Askwright"));
     setStatusColour(QColor(255, 0, 0));
@@ -479,7 +476,7 @@ void QuizBoard::clearGame()
     clearAnswerSign();
     m_statistics.hideStatistics();
     setStatusColour(Qt::black);
-    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("Leaves.bmp"), leavesWarning(), NoHelpContext);
+    m_media.LoadPanelPicture(m_categoryPicture, QStringLiteral("Leaves.bmp"), leavesWarning(), HelpTopic::None);
     PerPlayer<QString> names;
     for (int player = 1; player <= MaxPlayers; ++player)
         names[player] = m_playerLabels.at(player - 1)->text();

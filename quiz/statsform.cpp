@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int StatsHelpContext = 18;
 constexpr std::array<int, 4> RowTops = {33, 54, 76, 97};
 // The column headers start below the group's frame line, which the style
 // draws under the title; the rows keep their places.
@@ -44,11 +43,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     setWindowTitle(tr("Game Statistics"));
     setFixedSize(314, 201);
     setFont(SansFont(11));
-    SetHelpContext(this, StatsHelpContext);
+    SetHelpContext(this, HelpTopic::Statistics);
 
     Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("stats-tile.png"));
     wallpaper->setFocusPolicy(Qt::StrongFocus);
-    SetHelpContext(wallpaper, StatsHelpContext);
+    SetHelpContext(wallpaper, HelpTopic::Statistics);
     AddBevelPanel(wallpaper, {23, 16, 262, 130})->setObjectName(QStringLiteral("Panel3"));
     AddBevelPanel(wallpaper, {112, 149, 84, 33})->setObjectName(QStringLiteral("Panel1"));
 
@@ -56,7 +55,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setGeometry(117, 153, 75, 25);
     ok->setDefault(true);
-    SetHelpContext(ok, StatsHelpContext);
+    SetHelpContext(ok, HelpTopic::Statistics);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     m_grpBoxStats = new QGroupBox(tr("Statistics"), wallpaper);
@@ -65,7 +64,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_grpBoxStats->setFont(SerifFont(13, true));
     SetHint(m_grpBoxStats, tr("Displays player(s) statistics at end of game | "
                               "Displays player(s) statistics at end of game"));
-    SetHelpContext(m_grpBoxStats, StatsHelpContext);
+    SetHelpContext(m_grpBoxStats, HelpTopic::Statistics);
     buildRows(m_grpBoxStats);
     m_grpBoxStats->hide();
     wallpaper->setFocus();

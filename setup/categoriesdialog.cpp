@@ -19,12 +19,11 @@
 #include <QPushButton>
 
 namespace {
-constexpr int CategoriesHelpContext = 12;
 constexpr int RequiredCategories = 5;
 // The first box starts below the group's frame line, which the style draws
 // under the title; the boxes are as wide as the group's inside allows, for
 // "Arts & Literature".
-constexpr std::array<int, 7> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
+constexpr std::array<int, CategoryCount> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
 constexpr int CheckBoxWidth = 104;
 
 QString displayed(QString caption)
@@ -54,7 +53,7 @@ CategoriesDialog::CategoriesDialog(QuestionStore &store, QWidget *parent)
     setWindowTitle(tr("Categories and Questions"));
     setFixedSize(363, 206);
     setFont(SansFont(11));
-    SetHelpContext(this, CategoriesHelpContext);
+    SetHelpContext(this, HelpTopic::Categories);
 
     Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
     buildBackground(wallpaper);
@@ -65,7 +64,7 @@ CategoriesDialog::CategoriesDialog(QuestionStore &store, QWidget *parent)
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(214, 163, 75, 25);
     m_btnOK->setDefault(true);
-    SetHelpContext(m_btnOK, CategoriesHelpContext);
+    SetHelpContext(m_btnOK, HelpTopic::Categories);
     connect(m_btnOK, &QPushButton::clicked, this, [this] { ReportErrors([this] { btnOKClick(); }); });
     m_checkBoxes.front()->setFocus();
 }
@@ -106,7 +105,7 @@ void CategoriesDialog::buildCategoryGroup(QWidget *wallpaper)
         box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
         box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
-        SetHelpContext(box, CategoriesHelpContext);
+        SetHelpContext(box, HelpTopic::Categories);
         connect(box, &QCheckBox::toggled, this, &CategoriesDialog::CheckBoxClick);
         m_checkBoxes.at(index) = box;
     }
@@ -119,7 +118,7 @@ void CategoriesDialog::buildQuestionsField(QWidget *wallpaper)
     panel->setGeometry(159, 15, 185, 32);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
-    SetHelpContext(panel, CategoriesHelpContext);
+    SetHelpContext(panel, HelpTopic::Categories);
 
     m_spnEditQuesPerCat = new SpinEdit(wallpaper);
     m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
@@ -127,7 +126,7 @@ void CategoriesDialog::buildQuestionsField(QWidget *wallpaper)
     m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
     m_spnEditQuesPerCat->setValue(5);
     m_spnEditQuesPerCat->setAccessibleName(tr("Questions per category"));
-    SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
+    SetHelpContext(m_spnEditQuesPerCat, HelpTopic::Categories);
 }
 
 void CategoriesDialog::CheckBoxClick(bool ticked)
@@ -155,7 +154,7 @@ QList<Category> CategoriesDialog::tickedCategories() const
 void CategoriesDialog::btnOKClick()
 {
     if (m_checkedCount != RequiredCategories) {
-        ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), CategoriesHelpContext, this);
+        ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), HelpTopic::Categories, this);
         return;
     }
     const int questionsPerCategory = QuestionsPerCategoryFromText(m_spnEditQuesPerCat->text());
@@ -179,7 +178,7 @@ bool CategoriesDialog::tablesHoldEnoughQuestions(const QList<Category> &categori
     for (const TableShortfall &shortfall : shortfalls)
         text += QStringLiteral("\r\n") + shortfallLine(shortfall);
     text += QStringLiteral("\r\n\r\n") + tr("Choose fewer questions per category or other categories.");
-    ShowMessage(MessageKind::Warning, text, CategoriesHelpContext, this);
+    ShowMessage(MessageKind::Warning, text, HelpTopic::Categories, this);
     return false;
 }
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int GameTypeHelpContext = 10;
 constexpr int SinglePlayerItem = 0;
 constexpr int MultiplePlayersItem = 1;
 } // namespace
@@ -23,7 +22,7 @@ GameTypeDialog::GameTypeDialog(QWidget *parent)
     setWindowTitle(tr("Select a game type to play"));
     setFixedSize(296, 145);
     setFont(SansFont(11));
-    SetHelpContext(this, GameTypeHelpContext);
+    SetHelpContext(this, HelpTopic::GameType);
 
     Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
     AddBevelPanel(wallpaper, {21, 12, 132, 84});
@@ -47,7 +46,7 @@ GameTypeDialog::GameTypeDialog(QWidget *parent)
 
     for (QWidget *control : {static_cast<QWidget *>(wallpaper), static_cast<QWidget *>(m_radioGrpType),
                              static_cast<QWidget *>(m_radioGrpPlayers), static_cast<QWidget *>(m_btnPlay)})
-        SetHelpContext(control, GameTypeHelpContext);
+        SetHelpContext(control, HelpTopic::GameType);
 
     connect(m_radioGrpType, &RadioGroup::itemClicked, this, &GameTypeDialog::radioGrpTypeClick);
     connect(m_btnPlay, &QPushButton::clicked, this, &GameTypeDialog::btnPlayClick);

@@ -16,7 +16,6 @@
 #include <QValidator>
 
 namespace {
-constexpr int PlayerNameHelpContext = 13;
 
 // Limits a text to a number of characters as a reader counts them, so a
 // name of accented letters or emoji gets as many as one of plain letters.
@@ -72,10 +71,10 @@ PlayerNameDialog::PlayerNameDialog(QWidget *parent)
     setWindowTitle(tr("Player Name Entry"));
     setFixedSize(304, 176);
     setFont(SansFont(11));
-    SetHelpContext(this, PlayerNameHelpContext);
+    SetHelpContext(this, HelpTopic::PlayerNames);
 
     Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
-    SetHelpContext(wallpaper, PlayerNameHelpContext);
+    SetHelpContext(wallpaper, HelpTopic::PlayerNames);
     AddBevelPanel(wallpaper, {5, 9, 297, 52});
     AddBevelPanel(wallpaper, {7, 81, 200, 73});
     AddBevelPanel(wallpaper, {216, 104, 86, 35});
@@ -84,19 +83,19 @@ PlayerNameDialog::PlayerNameDialog(QWidget *parent)
     auto *group = new QGroupBox(tr("Player Name"), wallpaper);
     group->setGeometry(15, 89, 185, 58);
     group->setFont(SansFont(11, true));
-    SetHelpContext(group, PlayerNameHelpContext);
+    SetHelpContext(group, HelpTopic::PlayerNames);
     m_edtPlayerName = new QLineEdit(group);
     m_edtPlayerName->setObjectName(QStringLiteral("edtPlayerName"));
     m_edtPlayerName->setGeometry(9, 24, 158, 21);
     m_edtPlayerName->setFont(SansFont(11));
     m_edtPlayerName->setValidator(new CharacterLimit(MaxNameLength, m_edtPlayerName));
-    SetHelpContext(m_edtPlayerName, PlayerNameHelpContext);
+    SetHelpContext(m_edtPlayerName, HelpTopic::PlayerNames);
 
     m_btnOK = new QPushButton(QIcon(ImagePath(QStringLiteral("ok.png"))), tr("OK"), wallpaper);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(221, 109, 75, 25);
     m_btnOK->setDefault(true);
-    SetHelpContext(m_btnOK, PlayerNameHelpContext);
+    SetHelpContext(m_btnOK, HelpTopic::PlayerNames);
     connect(m_btnOK, &QPushButton::clicked, this, &PlayerNameDialog::btnOKClick);
 }
 

@@ -19,16 +19,14 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int FileMenuHelp = 3, HelpMenuHelp = 4, NewGameHelp = 5, ExitHelp = 7, ContentsHelp = 8, AboutHelp = 9,
-              SoundHelp = 14;
 
 QAction *makeAction(QObject *parent, const QString &name, const QString &caption, const QKeySequence &shortcut,
-                    int helpContext, const QString &hint)
+                    HelpTopic helpTopic, const QString &hint)
 {
     auto *action = new QAction(caption, parent);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    SetHelpContext(action, helpContext);
+    SetHelpContext(action, helpTopic);
     if (!hint.isEmpty())
         SetHint(action, hint);
     return action;
@@ -67,15 +65,15 @@ void MainWindow::setGameIcon()
 void MainWindow::createActions()
 {
     m_fileNewItem = makeAction(this, QStringLiteral("FileNewItem"), tr("&New Game"), Qt::CTRL | Qt::Key_N,
-                               NewGameHelp, tr("Start a new game of Askwright"));
-    m_sound1 = makeAction(this, QStringLiteral("Sound1"), tr("&Sound"), Qt::CTRL | Qt::Key_S, SoundHelp, QString());
+                               HelpTopic::NewGame, tr("Start a new game of Askwright"));
+    m_sound1 = makeAction(this, QStringLiteral("Sound1"), tr("&Sound"), Qt::CTRL | Qt::Key_S, HelpTopic::SoundAndAboutBox, QString());
     m_sound1->setCheckable(true);
     m_sound1->setChecked(true);
-    m_fileExitItem = makeAction(this, QStringLiteral("FileExitItem"), tr("E&xit"), Qt::CTRL | Qt::Key_X, ExitHelp,
+    m_fileExitItem = makeAction(this, QStringLiteral("FileExitItem"), tr("E&xit"), Qt::CTRL | Qt::Key_X, HelpTopic::Exit,
                                 tr("Exit Askwright"));
     m_helpContentsItem = makeAction(this, QStringLiteral("HelpContentsItem"), tr("&Contents"), Qt::Key_F1,
-                                    ContentsHelp, tr("Display the help contents screen"));
-    m_helpAboutItem = makeAction(this, QStringLiteral("HelpAboutItem"), tr("&About"), QKeySequence(), AboutHelp,
+                                    HelpTopic::Contents, tr("Display the help contents screen"));
+    m_helpAboutItem = makeAction(this, QStringLiteral("HelpAboutItem"), tr("&About"), QKeySequence(), HelpTopic::About,
                                  tr("Show program information"));
 
     connect(m_fileNewItem, &QAction::triggered, this, &MainWindow::FileNew);
@@ -89,7 +87,7 @@ void MainWindow::createMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    SetHelpContext(fileMenu, FileMenuHelp);
+    SetHelpContext(fileMenu, HelpTopic::FileMenu);
     fileMenu->addAction(m_fileNewItem);
     fileMenu->addAction(m_sound1);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("N4"));
@@ -110,7 +108,7 @@ void MainWindow::createMenus()
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    SetHelpContext(helpMenu, HelpMenuHelp);
+    SetHelpContext(helpMenu, HelpTopic::HelpMenu);
     helpMenu->addAction(m_helpContentsItem);
     helpMenu->addAction(m_helpAboutItem);
 }
@@ -195,7 +193,7 @@ void MainWindow::FileNew()
 {
     if (!m_board)
         return;
-    if (!ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto start a new game?"), NewGameHelp,
+    if (!ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto start a new game?"), HelpTopic::NewGame,
                      this))
         return;
     Q_EMIT newGameRequested();
@@ -221,7 +219,7 @@ void MainWindow::Sound1Click(bool checked)
 
 void MainWindow::FileExitItemClick()
 {
-    if (ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto quit Askwright?"), ExitHelp, this))
+    if (ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto quit Askwright?"), HelpTopic::Exit, this))
         Q_EMIT exitRequested();
 }
 

@@ -19,10 +19,6 @@
 
 #include <QApplication>
 
-namespace {
-constexpr int TableCheckHelpContext = 19;
-} // namespace
-
 PlayerFiles PlayerFiles::standard(const QString &questionsFolder)
 {
     return {questionsFolder, TableLocations::userQuestionFolder(), AskedMemory::defaultFile()};
@@ -62,7 +58,7 @@ bool AskwrightGame::start()
         ShowMessage(MessageKind::Warning,
                     QApplication::translate("Startup", "An error has occured while trying to initialize\r\n"
                                                        "databases. Application will now be aborted !"),
-                    TableCheckHelpContext, m_splash.get());
+                    HelpTopic::TableCheck, m_splash.get());
         return false;
     }
     createGameWindows();
@@ -78,7 +74,7 @@ void AskwrightGame::refuseUnplayableTables()
                     QApplication::translate("Startup", "The question table %1 cannot be used:\r\n%2\r\n\r\n"
                                                        "The game's own questions are played in its place.")
                         .arg(QDir::toNativeSeparators(refused.path), refused.reason),
-                    TableCheckHelpContext, m_splash.get());
+                    HelpTopic::TableCheck, m_splash.get());
     }
 }
 

@@ -120,8 +120,8 @@ void TestAboutBox::init()
     cue.write("RIFF");
     m_player.played.clear();
     m_warnings.clear();
-    m_media = std::make_unique<Media>(QDir(m_dir.path()), m_player, [this](const QString &text, int context) {
-        m_warnings.append(QStringLiteral("%1 (%2)").arg(text).arg(context));
+    m_media = std::make_unique<Media>(QDir(m_dir.path()), m_player, [this](const QString &text, HelpTopic context) {
+        m_warnings.append(QStringLiteral("%1 (%2)").arg(text).arg(int(context)));
     });
 }
 

@@ -8,6 +8,8 @@
 #include "questiontable.h"
 #include "quizrandom.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void init();
     void drawTakesFreshQuestionsFirst_data();
     void drawTakesFreshQuestionsFirst();
+    void versionOfATableFile();
     void rememberedAcrossRunsForTheSameTableVersion();
     void startOverForgetsTheOldRound();
     void brokenOrForeignFileIsReplaced_data();
@@ -118,6 +121,33 @@ void AskedMemoryTest::drawTakesFreshQuestionsFirst()
         QCOMPARE(freshDrawn, std::min(count, fresh)); // every fresh one that fits
         QCOMPARE(draw.startsOver, startsOver);
     }
+}
+
+// A table's version is its file as it is now; a table rewritten is another
+// version, and its records are counted again.
+void AskedMemoryTest::versionOfATableFile()
+{
+    const QDir folder(m_dir->path());
+    WriteTable(folder, QStringLiteral("History.db"), MarkedQuestions(3));
+    const QFileInfo file(folder.filePath(QStringLiteral("History.db")));
+    QuestionTable table(folder);
+    table.setTableName(QStringLiteral("history.db"));
+    table.open();
+    const TableVersion version = TableVersion::of(table);
+    QCOMPARE(version.path, file.canonicalFilePath());
+    QCOMPARE(version.size, file.size());
+    QCOMPARE(version.modified, file.lastModified().toMSecsSinceEpoch());
+    QCOMPARE(version.recordCount, 3);
+    TableVersion uncounted = version;
+    uncounted.recordCount = 0;
+    QCOMPARE(TableVersion::ofFile(file.filePath()), uncounted);
+
+    table.close();
+    WriteTable(folder, QStringLiteral("History.db"), MarkedQuestions(40));
+    table.open();
+    const TableVersion rewritten = TableVersion::of(table);
+    QVERIFY(!(rewritten == version));
+    QCOMPARE(rewritten.recordCount, 40);
 }
 
 void AskedMemoryTest::rememberedAcrossRunsForTheSameTableVersion()

@@ -105,7 +105,7 @@ void MainWindowTest::windowAndMenu()
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut(), shortcut);
-    QCOMPARE(HelpContextOf(item), helpContext);
+    QCOMPARE(int(HelpContextOf(item)), helpContext);
     QCOMPARE(item->statusTip(), statusTip);
 }
 
@@ -153,7 +153,7 @@ void MainWindowTest::exitAsksFirst()
     QSignalSpy exitRequests(m_main, &MainWindow::exitRequested);
     ModalDriver driver;
     driver.then(QStringLiteral("Confirm"), [&](QWidget *box) {
-        driver.log << box->windowTitle() << BoxText(box) << QString::number(HelpContextOf(box));
+        driver.log << box->windowTitle() << BoxText(box) << QString::number(int(HelpContextOf(box)));
         ClickBoxButton(box, answer);
     });
     pressKey(Qt::Key_X, Qt::ControlModifier);

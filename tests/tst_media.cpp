@@ -18,7 +18,7 @@ QString Warning(const QString &text, int helpContext)
 }
 
 const QString PictureWarning = QStringLiteral("Leaves.bmp could not be loaded");
-constexpr int PictureHelpContext = 31;
+constexpr HelpTopic PictureHelpContext = HelpTopic::Board;
 
 void PutLE(QByteArray &bytes, int offset, quint32 value, int size)
 {
@@ -85,8 +85,8 @@ private Q_SLOTS:
 private:
     Media makeMedia(const QString &folder)
     {
-        return Media(QDir(folder), m_player, [this](const QString &text, int context) {
-            m_warnings.append(Warning(text, context));
+        return Media(QDir(folder), m_player, [this](const QString &text, HelpTopic context) {
+            m_warnings.append(Warning(text, int(context)));
         });
     }
     RecordingCuePlayer m_player;
@@ -255,7 +255,7 @@ void TestMedia::badPictureKeepsPanel()
 
     media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), PictureWarning, PictureHelpContext);
 
-    QCOMPARE(m_warnings, QStringList{Warning(PictureWarning, PictureHelpContext)});
+    QCOMPARE(m_warnings, QStringList{Warning(PictureWarning, int(PictureHelpContext))});
     QCOMPARE(panel.wallpaper(), before);
     // A header may claim any size: the load must give up, not fill memory.
     const qint64 growth = PeakMemoryKiB() - peakBefore;

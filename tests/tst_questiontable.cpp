@@ -19,6 +19,7 @@ private Q_SLOTS:
     void opensTableByNameIgnoringCase_data();
     void opensTableByNameIgnoringCase();
     void exactNameWinsOverOtherCase();
+    void otherwiseFirstSpellingInNameOrder();
     void missingTableRaisesAndIsNeverCreated();
     void brokenFileRaises_data();
     void brokenFileRaises();
@@ -97,6 +98,22 @@ void TestQuestionTable::exactNameWinsOverOtherCase()
         QCOMPARE(table.questionText(), stem + QStringLiteral(" question 1"));
         table.close();
     }
+}
+
+// Without the exact name, the same one of several spellings serves every
+// time, whatever order the file system lists them in.
+void TestQuestionTable::otherwiseFirstSpellingInNameOrder()
+{
+    WriteTable(folder(), QStringLiteral("music.db"), MarkedQuestions(2, QStringLiteral("Lower")));
+    WriteTable(folder(), QStringLiteral("MUSIC.DB"), MarkedQuestions(2, QStringLiteral("Upper")));
+    if (folder().entryList(QDir::Files).size() != 2)
+        QSKIP("the file system does not tell letter case apart");
+
+    QuestionTable table(folder());
+    table.setTableName(QStringLiteral("Music.db"));
+    table.open();
+    QCOMPARE(table.questionText(), QStringLiteral("Upper question 1"));
+    QCOMPARE(table.filePath(), folder().filePath(QStringLiteral("MUSIC.DB")));
 }
 
 void TestQuestionTable::missingTableRaisesAndIsNeverCreated()

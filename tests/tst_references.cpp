@@ -46,8 +46,6 @@ const QList<int> Categories = {0, 2, 4, 5, 6};
 // Where the About box's credits stand in its picture: the heading "CREDITS"
 // and the first names in view.
 constexpr int CreditsTop = -62;
-// The help topic of the board.
-constexpr int BoardTopic = 23;
 
 QList<QRadioButton *> entries(QWidget *board, const QString &group)
 {
@@ -381,7 +379,7 @@ void ReferencesTest::menuWindows()
     QVERIFY(m_driver->finished());
 
     HelpService &help = m_game->help();
-    help.showTopic(BoardTopic);
+    help.showTopic(HelpTopic::Board);
     QVERIFY(help.window());
     QVERIFY(QTest::qWaitForWindowExposed(help.window()));
     // The browser lays a long document out bit by bit from the event loop,

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules, driven directly: turn passing, answer placement,
-// judging, scoring, retiring categories, percentages and small conversions.
+// judging, scoring, retiring categories, percentages, the seven categories,
+// the help topics' numbers and small conversions.
 
-#include "categories.h"
+#include "category.h"
 #include "gamesession.h"
+#include "helptopic.h"
 #include "judging.h"
 #include "look.h"
 #include "statistics.h"
 
+#include <QFile>
 #include <QTest>
 
 class RulesTest : public QObject
@@ -31,6 +34,10 @@ private Q_SLOTS:
     void questionsPerCategoryFromText_data();
     void questionsPerCategoryFromText();
     void categoryFiles();
+    void eachCategoryInBoardOrder_data();
+    void eachCategoryInBoardOrder();
+    void helpTopicsKeepTheirNumbers_data();
+    void helpTopicsKeepTheirNumbers();
     void hintSplitting_data();
     void hintSplitting();
 };
@@ -250,6 +257,75 @@ void RulesTest::categoryFiles()
     QCOMPARE(CategoryPictureName(QStringLiteral("Arts && Literature")), QStringLiteral("ArtsLiterature.bmp"));
     QCOMPARE(CategoryTableName(QStringLiteral("Sports")), QStringLiteral("Sports.db"));
     QCOMPARE(CategoryPictureName(QStringLiteral("Music")), QStringLiteral("Music.bmp"));
+}
+
+void RulesTest::eachCategoryInBoardOrder_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("Arts & Literature") << 0 << "Arts & Literature" << "Arts && Literature" << "ArtsLiterature";
+    QTest::newRow("Entertainment") << 1 << "Entertainment" << "Entertainment" << "Entertainment";
+    QTest::newRow("Geography") << 2 << "Geography" << "Geography" << "Geography";
+    QTest::newRow("History") << 3 << "History" << "History" << "History";
+    QTest::newRow("Music") << 4 << "Music" << "Music" << "Music";
+    QTest::newRow("Science") << 5 << "Science" << "Science" << "Science";
+    QTest::newRow("Sports") << 6 << "Sports" << "Sports" << "Sports";
+}
+
+void RulesTest::eachCategoryInBoardOrder()
+{
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, stem);
+    QCOMPARE(int(AllCategories().size()), 7);
+    const Category category = AllCategories().at(position);
+    QCOMPARE(CategoryName(category), name);
+    QCOMPARE(CategoryCaption(category), caption);
+    QCOMPARE(CategoryCaptions().at(position), caption);
+    QCOMPARE(CategoryStem(category), stem);
+    QCOMPARE(CategoryTableName(category), stem + QStringLiteral(".db"));
+    QCOMPARE(CategoryPictureName(category), stem + QStringLiteral(".bmp"));
+    // The board names a category by its caption and finds the same files.
+    QCOMPARE(CategoryTableName(caption), CategoryTableName(category));
+    QCOMPARE(CategoryPictureName(caption), CategoryPictureName(category));
+}
+
+Q_DECLARE_METATYPE(HelpTopic)
+
+void RulesTest::helpTopicsKeepTheirNumbers_data()
+{
+    QTest::addColumn<HelpTopic>("topic");
+    QTest::addColumn<int>("number");
+    QTest::newRow("File menu") << HelpTopic::FileMenu << 3;
+    QTest::newRow("Help menu") << HelpTopic::HelpMenu << 4;
+    QTest::newRow("New Game") << HelpTopic::NewGame << 5;
+    QTest::newRow("Exit") << HelpTopic::Exit << 7;
+    QTest::newRow("Contents") << HelpTopic::Contents << 8;
+    QTest::newRow("About") << HelpTopic::About << 9;
+    QTest::newRow("game type") << HelpTopic::GameType << 10;
+    QTest::newRow("categories") << HelpTopic::Categories << 12;
+    QTest::newRow("player names") << HelpTopic::PlayerNames << 13;
+    QTest::newRow("sound and About box") << HelpTopic::SoundAndAboutBox << 14;
+    QTest::newRow("scores") << HelpTopic::Scores << 16;
+    QTest::newRow("missing sound") << HelpTopic::MissingSound << 17;
+    QTest::newRow("statistics") << HelpTopic::Statistics << 18;
+    QTest::newRow("table check") << HelpTopic::TableCheck << 19;
+    QTest::newRow("board") << HelpTopic::Board << 23;
+}
+
+// The help file anchors each topic on its number, so a topic renumbered
+// would open the wrong page or none.
+void RulesTest::helpTopicsKeepTheirNumbers()
+{
+    QFETCH(HelpTopic, topic);
+    QFETCH(int, number);
+    QCOMPARE(int(topic), number);
+    QFile help(QStringLiteral(ASKWRIGHT_DATA_DIR "/quiz.hlp"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    QVERIFY(help.readAll().contains(QStringLiteral("<a name=\"topic%1\">").arg(number).toUtf8()));
 }
 
 void RulesTest::hintSplitting_data()

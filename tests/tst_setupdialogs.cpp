@@ -2,6 +2,7 @@
 // The three set-up dialogs, each driven through its real controls.
 
 #include "categoriesdialog.h"
+#include "category.h"
 #include "fixtures.h"
 #include "gamesession.h"
 #include "gametypedialog.h"
@@ -118,7 +119,7 @@ void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
         m_driver->then(QStringLiteral("frmGameType"), [&](QWidget *shown) {
             m_driver->log << checkedRadio(shown, QStringLiteral("radioGrpType"))
                           << QString::number(shown->findChild<QWidget *>(QStringLiteral("radioGrpPlayers"))->isEnabled())
-                          << QString::number(HelpContextFor(shown->focusWidget()));
+                          << QString::number(int(HelpContextFor(shown->focusWidget())));
             radios(shown, QStringLiteral("radioGrpType")).at(1)->click();
             radios(shown, QStringLiteral("radioGrpPlayers")).at(2)->click();
             Click(shown, QStringLiteral("btnPlay"));
@@ -149,7 +150,7 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
         Click(shown, QStringLiteral("btnOK"));
     });
     m_driver->then(QStringLiteral("Warning"), [&](QWidget *box) {
-        m_driver->log << BoxText(box) << QString::number(HelpContextOf(box))
+        m_driver->log << BoxText(box) << QString::number(int(HelpContextOf(box)))
                       << QString::number(dialog.isVisible());
         ClickBoxButton(box, QStringLiteral("OK"));
         // Mend the choice, the sixth box unticked and the fifth ticked, then OK again.

@@ -319,12 +319,12 @@ void ZoomTest::doubleSizeBitmapOrNormal()
         WriteFile(dir.filePath(doubleName), doubleContent);
     RecordingCuePlayer cues;
     QStringList warnings;
-    Media media(QDir(dir.path()), cues, [&](const QString &text, int) { warnings << text; });
+    Media media(QDir(dir.path()), cues, [&](const QString &text, HelpTopic) { warnings << text; });
     Wallpaper panel;
     const QImage before = Checkerboard(4, Qt::black, Qt::white);
     panel.setWallpaper(before);
 
-    media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), QStringLiteral("Leaves.bmp is missing"), 0);
+    media.LoadPanelPicture(&panel, QStringLiteral("Leaves.bmp"), QStringLiteral("Leaves.bmp is missing"), HelpTopic::None);
 
     const QImage shown = panel.wallpaper();
     QCOMPARE(warnings, warns ? QStringList{"Leaves.bmp is missing"} : QStringList{});

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int AboutHelpContext = 14;
 
 QString rule(int hyphens)
 {
@@ -25,7 +24,7 @@ BevelPanel *makeFramePanel(QWidget *parent)
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(14, 13, 230, 158);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
-    SetHelpContext(panel, AboutHelpContext);
+    SetHelpContext(panel, HelpTopic::SoundAndAboutBox);
     return panel;
 }
 } // namespace
@@ -40,7 +39,7 @@ AboutBox::AboutBox(Media &media, QWidget *parent)
     setFont(SansFont(11));
 
     Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("splash-tile.png"));
-    SetHelpContext(wallpaper, AboutHelpContext);
+    SetHelpContext(wallpaper, HelpTopic::SoundAndAboutBox);
 
     BevelPanel *panel = makeFramePanel(wallpaper);
     auto *icon = new QLabel(panel);
@@ -73,7 +72,7 @@ AboutBox::AboutBox(Media &media, QWidget *parent)
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(91, 176, 75, 25);
     m_okButton->setDefault(true);
-    SetHelpContext(m_okButton, AboutHelpContext);
+    SetHelpContext(m_okButton, HelpTopic::SoundAndAboutBox);
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 }
 

@@ -19,23 +19,23 @@ namespace {
 const char *const HelpContextProperty = "helpContext";
 } // namespace
 
-void SetHelpContext(QObject *object, int context)
+void SetHelpContext(QObject *object, HelpTopic topic)
 {
-    object->setProperty(HelpContextProperty, context);
+    object->setProperty(HelpContextProperty, int(topic));
 }
 
-int HelpContextOf(const QObject *object)
+HelpTopic HelpContextOf(const QObject *object)
 {
-    return object ? object->property(HelpContextProperty).toInt() : 0;
+    return object ? HelpTopic(object->property(HelpContextProperty).toInt()) : HelpTopic::None;
 }
 
-int HelpContextFor(const QWidget *widget)
+HelpTopic HelpContextFor(const QWidget *widget)
 {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        if (const int context = HelpContextOf(widget))
-            return context;
+        if (const HelpTopic topic = HelpContextOf(widget); topic != HelpTopic::None)
+            return topic;
     }
-    return 0;
+    return HelpTopic::None;
 }
 
 HelpService::HelpService(const QDir &folder, QObject *parent)
@@ -56,10 +56,10 @@ void HelpService::showContents()
     show(QStringLiteral("contents"));
 }
 
-void HelpService::showTopic(int context)
+void HelpService::showTopic(HelpTopic topic)
 {
-    if (context > 0)
-        show(QStringLiteral("topic%1").arg(context));
+    if (int(topic) > 0)
+        show(QStringLiteral("topic%1").arg(int(topic)));
 }
 
 void HelpService::ensureWindow()

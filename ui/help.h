@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "helptopic.h"
+
 #include <QDir>
 #include <QObject>
 #include <QPointer>
@@ -8,13 +10,14 @@
 class QTextBrowser;
 class QWidget;
 
-// Help contexts: the number of the help topic that F1 opens for a window,
-// control, menu item or message box. 0 means no topic.
-void SetHelpContext(QObject *object, int context);
-int HelpContextOf(const QObject *object);
+// Help contexts: the help topic that F1 opens for a window, control, menu
+// item or message box, kept as its number in the object's "helpContext"
+// property. HelpTopic::None means no topic.
+void SetHelpContext(QObject *object, HelpTopic topic);
+HelpTopic HelpContextOf(const QObject *object);
 // The context of `widget` or of its nearest enclosing widget that has one,
 // within its window.
-int HelpContextFor(const QWidget *widget);
+HelpTopic HelpContextFor(const QWidget *widget);
 
 // The game's help: the help file "quiz.hlp" (an HTML document with one
 // anchored topic per context number and a contents topic) shown in a help
@@ -28,8 +31,8 @@ public:
     ~HelpService() override;
 
     void showContents();
-    // Opens the topic of `context`; context 0 opens nothing.
-    void showTopic(int context);
+    // Opens `topic`; HelpTopic::None opens nothing.
+    void showTopic(HelpTopic topic);
 
     // The window, created on first use; null until then.
     QWidget *window() const;

@@ -156,17 +156,18 @@ void Media::PlayCue(Cue cue)
         return;
     const QString path = FindFileIgnoringCase(m_folder, QString::fromLatin1(facts.file));
     if (path.isEmpty()) {
-        m_warn(QCoreApplication::translate("Media", facts.warning), MissingSoundHelpContext);
+        m_warn(QCoreApplication::translate("Media", facts.warning), HelpTopic::MissingSound);
         return;
     }
     m_player.play(path);
 }
 
-void Media::LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, int helpContext)
+void Media::LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning,
+                             HelpTopic helpTopic)
 {
     const QString path = FindFileIgnoringCase(m_folder, fileName);
     if (path.isEmpty() || !panel->loadBitmapFile(path)) {
-        m_warn(warning, helpContext);
+        m_warn(warning, helpTopic);
         return;
     }
     if (WantsDoubleSizePictures(panel->devicePixelRatio()))
@@ -190,7 +191,7 @@ void Media::loadDoubleSizePicture(Wallpaper *panel, const QString &fileName)
     panel->setWallpaper(sharper);
 }
 
-void Media::showWarningBox(const QString &text, int helpContext)
+void Media::showWarningBox(const QString &text, HelpTopic helpTopic)
 {
-    ShowMessage(MessageKind::Warning, text, helpContext);
+    ShowMessage(MessageKind::Warning, text, helpTopic);
 }

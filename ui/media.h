@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "helptopic.h"
+
 #include <QDir>
 #include <QString>
 
@@ -42,7 +44,7 @@ private:
 class Media
 {
 public:
-    using Warn = std::function<void(const QString &text, int helpContext)>;
+    using Warn = std::function<void(const QString &text, HelpTopic helpTopic)>;
 
     Media(const QDir &folder, CuePlayer &player, Warn warn = showWarningBox);
 
@@ -59,10 +61,10 @@ public:
     // drawing beside it ("Leaves@2x.bmp") is shown instead, if it is there
     // and readable and exactly twice the size; otherwise, without a word,
     // the normal one.
-    void LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, int helpContext);
+    void LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, HelpTopic helpTopic);
 
     static QString fileOf(Cue cue);
-    static void showWarningBox(const QString &text, int helpContext);
+    static void showWarningBox(const QString &text, HelpTopic helpTopic);
 
 private:
     void loadDoubleSizePicture(Wallpaper *panel, const QString &fileName);
@@ -72,5 +74,3 @@ private:
     Warn m_warn;
     bool m_soundOn = true;
 };
-
-inline constexpr int MissingSoundHelpContext = 17;

@@ -106,7 +106,7 @@ QStyle *messageIconStyle()
 
 } // namespace
 
-bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget *parent)
+bool ShowMessage(MessageKind kind, const QString &text, HelpTopic helpTopic, QWidget *parent)
 {
     const BoxStyle style = styleOf(kind);
     if (!parent)
@@ -116,7 +116,7 @@ bool ShowMessage(MessageKind kind, const QString &text, int helpContext, QWidget
     box.setStyle(messageIconStyle());
     box.setIcon(style.icon);
     box.setTextFormat(Qt::PlainText);
-    SetHelpContext(&box, helpContext);
+    SetHelpContext(&box, helpTopic);
     QPushButton *accept = nullptr;
     if (style.asksYesNo) {
         accept = box.addButton(QApplication::translate("Message", "&Yes"), QMessageBox::YesRole);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "helptopic.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,6 +17,6 @@ enum class MessageKind {
 
 // Shows a modal message box and returns true only when it was answered with
 // Yes (or OK for the kinds with one button). The text is plain text, never
-// markup; "\r\n" is a line break. F1 in the box opens the help topic of
-// `helpContext` (0: none).
-bool ShowMessage(MessageKind kind, const QString &text, int helpContext = 0, QWidget *parent = nullptr);
+// markup; "\r\n" is a line break. F1 in the box opens `helpTopic`.
+bool ShowMessage(MessageKind kind, const QString &text, HelpTopic helpTopic = HelpTopic::None,
+                 QWidget *parent = nullptr);

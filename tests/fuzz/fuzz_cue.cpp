@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     RecordingCues cues;
     QStringList warnings;
-    Media media(folder, cues, [&warnings](const QString &text, int) { warnings.append(text); });
+    Media media(folder, cues, [&warnings](const QString &text, HelpTopic) { warnings.append(text); });
     media.setSoundOn(soundOn);
     media.PlayCue(cue);
     FUZZ_CHECK(warnings.isEmpty(), warnings.join(QLatin1Char('\n')));

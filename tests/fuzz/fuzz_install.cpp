@@ -14,6 +14,7 @@
 #include "convert.h"
 #include "csvformat.h"
 #include "filecheck.h"
+#include "tablecheck.h"
 #include "tablelocations.h"
 #include "tablereader.h"
 

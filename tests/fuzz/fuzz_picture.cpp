@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         WriteBytes(FuzzFolder().filePath(DoubleSizeName(QStringLiteral("Leaves.bmp"))), twice);
     SilentCues cues;
     QStringList warnings;
-    Media media(FuzzFolder(), cues, [&warnings](const QString &text, int) { warnings.append(text); });
+    Media media(FuzzFolder(), cues, [&warnings](const QString &text, HelpTopic) { warnings.append(text); });
     Wallpaper panel;
     panel.resize(96, 64);
     FUZZ_CHECK(WantsDoubleSizePictures(panel.devicePixelRatio()), QString::number(panel.devicePixelRatio()));
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     before.fill(Qt::darkGreen);
     panel.setWallpaper(before);
 
-    media.LoadPanelPicture(&panel, QStringLiteral("leaves.bmp"), QStringLiteral("no leaves"), 0);
+    media.LoadPanelPicture(&panel, QStringLiteral("leaves.bmp"), QStringLiteral("no leaves"), HelpTopic::None);
     const QImage after = panel.wallpaper();
     if (!warnings.isEmpty()) {
         FUZZ_CHECK(warnings == QStringList{QStringLiteral("no leaves")}, warnings.join(QLatin1Char('\n')));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzsupport.h"
 
-#include "categories.h"
+#include "category.h"
 #include "tablewriter.h"
 
 #include <QFile>

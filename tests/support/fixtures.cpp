@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 
+#include "category.h"
 #include "tablewriter.h"
 
 #include <QBuffer>
@@ -103,12 +104,8 @@ void DamageLastRecord(const QString &path)
 
 GameFolder::GameFolder(int questionsPerTable)
 {
-    const QStringList tables = {QStringLiteral("ArtsLiterature"), QStringLiteral("Entertainment"),
-                                QStringLiteral("Geography"),      QStringLiteral("History"),
-                                QStringLiteral("Music"),          QStringLiteral("Science"),
-                                QStringLiteral("Sports")};
-    for (const QString &table : tables)
-        WriteTable(dir(), table + QStringLiteral(".db"), MarkedQuestions(questionsPerTable, table));
+    for (Category category : AllCategories())
+        WriteTable(dir(), CategoryTableName(category), MarkedQuestions(questionsPerTable, CategoryStem(category)));
     const QDir data(QStringLiteral(ASKWRIGHT_DATA_DIR));
     const QStringList media = data.entryList({QStringLiteral("*.wav"), QStringLiteral("*.bmp"),
                                               QStringLiteral("*.hlp")},

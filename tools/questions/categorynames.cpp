@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "categorynames.h"
 
-#include "categories.h"
+#include "category.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-// The captions use "&&" for a plain "&", as menus do.
-QString plainCaption(QString caption)
-{
-    return caption.replace(QLatin1String("&&"), QLatin1String("&"));
-}
 
 // A name as the user's spelling of a category is compared: its words in
 // lower case, run together, without an "and" that stands for "&".
@@ -32,8 +26,8 @@ QString categoryKey(const QString &name)
 QStringList OurCategoryNames()
 {
     QStringList names;
-    for (const QString &caption : CategoryCaptions())
-        names.append(plainCaption(caption));
+    for (Category category : AllCategories())
+        names.append(CategoryName(category));
     return names;
 }
 
@@ -51,9 +45,9 @@ QString OurCategoryName(const QString &name)
 
 QString OurCategoryTableName(const QString &ourName)
 {
-    for (const QString &caption : CategoryCaptions()) {
-        if (plainCaption(caption) == ourName)
-            return CategoryTableName(caption);
+    for (Category category : AllCategories()) {
+        if (CategoryName(category) == ourName)
+            return CategoryTableName(category);
     }
     return {};
 }

@@ -32,11 +32,6 @@ int characterCount(const QString &text)
     return count;
 }
 
-bool looksTheSame(const QString &one, const QString &other)
-{
-    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 QString placeOf(const QList<QuestionRecord> &records, int record, RecordNumbering numbering)
 {
     const QuestionRecord &found = records.at(record);
@@ -110,7 +105,7 @@ private:
                     .arg(subject));
         else if (text == otherText)
             add(record, wrong, QStringLiteral("%1 is the same as %2").arg(subject, object));
-        else if (looksTheSame(text, otherText))
+        else if (AnswersLookTheSame(text, otherText))
             add(record, wrong,
                 QStringLiteral("%1 looks the same as %2 to players: they differ only in letter "
                                "case or surrounding spaces")
@@ -138,6 +133,11 @@ private:
 };
 
 } // namespace
+
+bool AnswersLookTheSame(const QString &one, const QString &other)
+{
+    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering, int requiredRecords)
 {

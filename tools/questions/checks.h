@@ -36,6 +36,10 @@ struct CheckProblem
 QList<CheckProblem> CheckRecords(const QList<QuestionRecord> &records, RecordNumbering numbering,
                                  int requiredRecords = MaxQuestionsPerCategory);
 
+// True when players would take two answers for the same: they differ only
+// in letter case or surrounding spaces.
+bool AnswersLookTheSame(const QString &one, const QString &other);
+
 // `problem` as one printable line: "FILE:LINE: message" for a source,
 // "FILE: record N: message" for a table, "FILE: message" for the whole file.
 QString ProblemLine(const QString &path, const QList<QuestionRecord> &records, const CheckProblem &problem,

@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "askwrighterror.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 // A command line the tool cannot follow, with a message that says why.
-class UsageError : public std::runtime_error
+class UsageError : public AskwrightError
 {
 public:
-    explicit UsageError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
-    QString message() const { return QString::fromStdString(what()); }
+    using AskwrightError::AskwrightError;
 };
 
 enum class ImportFormat { Csv, OpenTrivia };

@@ -50,11 +50,6 @@ bool holdsWords(const QStringList &whole, const QStringList &part)
     return false;
 }
 
-bool looksTheSame(const QString &one, const QString &other)
-{
-    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 // The question's words, as written, that only the correct answer shares.
 QStringList sharedWords(const QuestionRecord &record)
 {
@@ -96,7 +91,7 @@ void addContainedAnswers(const QuestionRecord &record, int index, QList<CheckPro
     const QStringList answer = WordsOf(record.answer);
     for (int wrong = 0; wrong < 3; ++wrong) {
         const QString &text = record.wrong.at(wrong);
-        if (looksTheSame(text, record.answer)) // already an error of its own
+        if (AnswersLookTheSame(text, record.answer)) // already an error of its own
             continue;
         const QStringList words = WordsOf(text);
         const QString quoted = QStringLiteral("wrong answer %1 \"%2\"").arg(wrong + 1).arg(text.trimmed());

@@ -9,6 +9,7 @@
 #include "filecheck.h"
 #include "folderfiles.h"
 #include "questionsource.h"
+#include "tablecheck.h"
 #include "tablelocations.h"
 
 #include <QCoreApplication>

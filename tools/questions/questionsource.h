@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "askwrighterror.h"
+
 #include <QList>
 #include <QString>
 
 #include <array>
-#include <stdexcept>
 
 // One question with its correct answer and three wrong ones, and the line of
 // its input where it starts (0 when it did not come from a file). Records
@@ -22,14 +23,10 @@ struct QuestionRecord
 };
 
 // Bad input, with a message that names the file and the line.
-class SourceError : public std::runtime_error
+class SourceError : public AskwrightError
 {
 public:
-    explicit SourceError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
-    QString message() const { return QString::fromStdString(what()); }
+    using AskwrightError::AskwrightError;
 };
 
 // The whole text of a UTF-8 file; anything else raises SourceError naming it.

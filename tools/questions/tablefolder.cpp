@@ -2,19 +2,10 @@
 #include "tablefolder.h"
 
 #include "categorynames.h"
+#include "folderfiles.h"
 #include "tablewriter.h"
 
 #include <QFile>
-
-QStringList FilesNamedIgnoringCase(const QDir &folder, const QString &name)
-{
-    QStringList paths;
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            paths.append(folder.filePath(entry));
-    }
-    return paths;
-}
 
 QString PutCategoryTable(const QDir &folder, const QString &ourName, const QList<QuestionRecord> &records)
 {

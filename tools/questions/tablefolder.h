@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// The files in `folder` named `name` without regard to letter case, as the
-// game matches table names.
-QStringList FilesNamedIgnoringCase(const QDir &folder, const QString &name);
-
 // Writes `records` as the table of category `ourName` (as OurCategoryName
 // gives it) in `folder`, made if missing, under the category's table name.
 // A table of that category already there, whatever the letter case of its

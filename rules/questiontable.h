@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "askwrighterror.h"
 #include "tablelocations.h"
 
 #include <QDir>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <stdexcept>
+
+class SqliteDatabase;
 
 // An error of the question store, with a message fit to show to the player.
-class StoreError : public std::runtime_error
+class StoreError : public AskwrightError
 {
 public:
-    explicit StoreError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
-    QString message() const { return QString::fromStdString(what()); }
+    using AskwrightError::AskwrightError;
 };
 
 // Read-only access to one category's question table: an SQLite file holding
@@ -75,8 +74,14 @@ public:
     QString questionText() const;
 
 private:
-    struct Connection;
-    struct Facts;
+    // What the record count and record positioning need to know of a table
+    // file: how many records it holds and whether its rowids run 1..count
+    // without gaps, in which case record n is simply rowid n.
+    struct Facts
+    {
+        int recordCount = 0;
+        bool gapless = false;
+    };
 
     const Facts &facts();
     bool loadRecord(int recordNumber);
@@ -87,10 +92,15 @@ private:
     QString m_tableName;
     QString m_path;
     TableOrigin m_origin = TableOrigin::Game;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<SqliteDatabase> m_connection;
     int m_fieldCount = 0;
     int m_questionField = -1;
     int m_currentRecord = 0;
     QStringList m_fields;
     QList<bool> m_fieldIsNull;
+    // Counting walks the whole table, so the facts are kept per file and
+    // version (path, size, time of the last change) while this object lives;
+    // the game's QuestionStore keeps one table for the whole run. The game
+    // never writes a table, and a table edited meanwhile is counted again.
+    QHash<QString, Facts> m_knownFiles;
 };

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "askedmemory.h"
 
-#include "questiontable.h"
-#include "sqlitestatement.h"
+#include "sqlitedatabase.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -31,57 +29,34 @@ void warn(const QString &line)
     std::fprintf(stderr, "askwright: %s\n", qPrintable(line));
 }
 
-bool execute(sqlite3 *db, const char *sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-QString lastError(sqlite3 *db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
 } // namespace
 
-TableVersion TableVersion::of(QuestionTable &openTable)
-{
-    const QFileInfo info(openTable.filePath());
-    return {info.canonicalFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), openTable.recordCount()};
-}
-
 // The memory's SQLite file, open.
-class MemoryFile
+class MemoryFile : public SqliteDatabase
 {
 public:
-    sqlite3 *db = nullptr;
-    MemoryFile() = default;
-    ~MemoryFile() { sqlite3_close(db); }
-    MemoryFile(const MemoryFile &) = delete;
-    MemoryFile &operator=(const MemoryFile &) = delete;
-
     // Opens the file, making it a memory when it is new. An empty string
     // when all is well, else why the file is no memory of ours.
-    QString open(const QString &file);
+    QString openMemory(const QString &file);
 
 private:
     QString prepareSchema();
 };
 
-QString MemoryFile::open(const QString &file)
+QString MemoryFile::openMemory(const QString &file)
 {
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-        != SQLITE_OK)
-        return db ? lastError(db) : QStringLiteral("out of memory");
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    const QString unopened = open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!unopened.isEmpty())
+        return unopened;
+    sqlite3_busy_timeout(get(), BusyTimeoutMs);
     // Checked and set up in one transaction, so two games starting together
     // agree on what the file is.
-    if (!execute(db, "BEGIN IMMEDIATE"))
-        return lastError(db);
+    if (!execute("BEGIN IMMEDIATE"))
+        return lastError();
     const QString fault = prepareSchema();
-    if (!fault.isEmpty() || !execute(db, "COMMIT")) {
-        const QString reason = fault.isEmpty() ? lastError(db) : fault;
-        execute(db, "ROLLBACK");
+    if (!fault.isEmpty() || !execute("COMMIT")) {
+        const QString reason = fault.isEmpty() ? lastError() : fault;
+        execute("ROLLBACK");
         return reason;
     }
     return {};
@@ -89,27 +64,27 @@ QString MemoryFile::open(const QString &file)
 
 QString MemoryFile::prepareSchema()
 {
-    SqliteStatement id(db, "PRAGMA application_id");
-    SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
+    SqliteStatement id(*this, "PRAGMA application_id");
+    SqliteStatement tables(*this, "SELECT count(*) FROM sqlite_master");
     if (!id.prepared() || !id.step() || !tables.prepared() || !tables.step())
-        return lastError(db);
+        return lastError();
     const bool fresh = id.integer(0) == 0 && tables.integer(0) == 0;
     if (!fresh && id.integer(0) != ApplicationId)
         return QStringLiteral("it belongs to another program");
-    if (fresh && !execute(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId).toUtf8().constData()))
-        return lastError(db);
-    if (!execute(db, CreateTable))
-        return lastError(db);
-    SqliteStatement columns(db, "SELECT path, size, modified, records, presented FROM asked LIMIT 0");
+    if (fresh && !execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId).toUtf8().constData()))
+        return lastError();
+    if (!execute(CreateTable))
+        return lastError();
+    SqliteStatement columns(*this, "SELECT path, size, modified, records, presented FROM asked LIMIT 0");
     if (!columns.prepared())
-        return lastError(db);
+        return lastError();
     // A file damaged past its schema opens as well as a sound one, yet every
     // later read and write of it fails: it must be found now to be replaced.
     // The memory holds a row per table, so checking it all, its index of
     // paths included (which the quick check leaves out), costs little.
-    SqliteStatement check(db, "PRAGMA integrity_check(1)");
+    SqliteStatement check(*this, "PRAGMA integrity_check(1)");
     if (!check.prepared() || !check.step())
-        return lastError(db);
+        return lastError();
     return check.text(0) == QLatin1String("ok") ? QString() : check.text(0);
 }
 
@@ -125,7 +100,7 @@ bool replaceWithEmptyMemory(const QString &file)
     temporary.close();
     {
         MemoryFile fresh;
-        if (!fresh.open(temporary.fileName()).isEmpty())
+        if (!fresh.openMemory(temporary.fileName()).isEmpty())
             return false;
     }
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
@@ -164,7 +139,7 @@ MemoryFile *AskedMemory::database()
     if (!QDir().mkpath(QFileInfo(m_file).path()))
         return nullptr;
     auto database = std::make_unique<MemoryFile>();
-    const QString fault = database->open(m_file);
+    const QString fault = database->openMemory(m_file);
     if (!fault.isEmpty()) {
         database.reset();
         if (!QFileInfo(m_file).isWritable() && QFileInfo::exists(m_file))
@@ -173,7 +148,7 @@ MemoryFile *AskedMemory::database()
         if (!replaceWithEmptyMemory(m_file))
             return nullptr;
         database = std::make_unique<MemoryFile>();
-        if (!database->open(m_file).isEmpty())
+        if (!database->openMemory(m_file).isEmpty())
             return nullptr;
     }
     m_database = std::move(database);
@@ -185,7 +160,7 @@ MemoryFile *AskedMemory::database()
 // another game wrote to the memory, and what this one kept is stale.
 void AskedMemory::dropCacheIfChangedElsewhere()
 {
-    SqliteStatement version(m_database->db, "PRAGMA data_version");
+    SqliteStatement version(*m_database, "PRAGMA data_version");
     const qint64 dataVersion = version.prepared() && version.step() ? version.integer(0) : -1;
     if (dataVersion != m_cacheDataVersion || dataVersion < 0)
         m_cache.clear();
@@ -194,7 +169,7 @@ void AskedMemory::dropCacheIfChangedElsewhere()
 
 QBitArray AskedMemory::readPresented(const TableVersion &table)
 {
-    SqliteStatement row(m_database->db, "SELECT size, modified, records, presented FROM asked WHERE path = ?");
+    SqliteStatement row(*m_database, "SELECT size, modified, records, presented FROM asked WHERE path = ?");
     if (!row.prepared())
         return {};
     row.bind(1, table.path);
@@ -227,13 +202,13 @@ void AskedMemory::markPresented(const TableVersion &table, int record, bool star
         return;
     // Read, change and write back in one transaction: another game may be
     // marking questions of the same table.
-    if (!execute(memory->db, "BEGIN IMMEDIATE"))
+    if (!memory->execute("BEGIN IMMEDIATE"))
         return;
     QBitArray bits = startOver ? QBitArray() : presented(table);
     if (bits.isEmpty())
         bits = QBitArray(table.recordCount);
     bits.setBit(record - 1);
-    SqliteStatement write(memory->db, "INSERT OR REPLACE INTO asked (path, size, modified, records, presented)"
+    SqliteStatement write(*memory, "INSERT OR REPLACE INTO asked (path, size, modified, records, presented)"
                                       " VALUES (?, ?, ?, ?, ?)");
     if (write.prepared()) {
         write.bind(1, table.path);
@@ -243,8 +218,8 @@ void AskedMemory::markPresented(const TableVersion &table, int record, bool star
         write.bind(5, QByteArray(bits.bits(), (table.recordCount + 7) / 8));
         write.step();
     }
-    if (!write.prepared() || write.failed() || !execute(memory->db, "COMMIT")) {
-        execute(memory->db, "ROLLBACK");
+    if (!write.prepared() || write.failed() || !memory->execute("COMMIT")) {
+        memory->execute("ROLLBACK");
         m_cache.clear();
         return;
     }

@@ -56,15 +56,3 @@ private:
     QList<Folder> m_folders; // looked in first, in order
     QSet<QString> m_refused;
 };
-
-// A player's table the game will not use, and why (in a sentence).
-struct RefusedTable
-{
-    QString path;
-    QString reason;
-};
-
-// Tries every table that replaces one of the game's own: a table that cannot
-// be opened or holds fewer questions than any game asks is refused, so its
-// category falls back to the next place in line. Returns the refused ones.
-QList<RefusedTable> RefuseUnplayableTables(TableLocations &locations);

@@ -1,51 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tablelocations.h"
+#include "tablecheck.h"
 
-#include "categories.h"
-#include "folderfiles.h"
+#include "category.h"
 #include "gamesession.h"
 #include "questiontable.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
+#include <QFileInfo>
 
-TableLocations::TableLocations(const QDir &gameFolder)
-    : m_gameFolder(gameFolder)
+TableCheckResult CheckQuestionTables(QuestionTable &table)
 {
-}
-
-void TableLocations::addFolder(const QDir &folder, TableOrigin origin)
-{
-    m_folders.append({folder, origin});
-}
-
-TableLocation TableLocations::locate(const QString &tableName) const
-{
-    for (const Folder &folder : m_folders) {
-        const QString path = FindFileIgnoringCase(folder.dir, tableName);
-        if (!path.isEmpty() && !m_refused.contains(path))
-            return {path, folder.origin};
+    TableCheckResult result;
+    for (const QString &name : StartupCheckTableNames()) {
+        result.tried.append(name);
+        table.setTableName(name);
+        try {
+            table.open();
+        } catch (const StoreError &) {
+            table.close();
+            return result;
+        }
+        table.close();
     }
-    return {FindFileIgnoringCase(m_gameFolder, tableName), TableOrigin::Game};
-}
-
-void TableLocations::refuse(const QString &path)
-{
-    m_refused.insert(path);
-}
-
-QString TableLocations::userQuestionFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/askwright/questions");
+    table.setTableName(QString());
+    result.passed = true;
+    return result;
 }
 
 namespace {
 
-// Why the table at `location` cannot be played, or an empty string.
-QString unplayableReason(const TableLocations &locations, const QString &tableName)
+// Why the table at `path` cannot be played, or an empty string. It is
+// opened in its own folder under the name the game asks for, which finds
+// that very file, so a message names the table as the game does.
+QString unplayableReason(const QString &path, const QString &tableName)
 {
-    QuestionTable table(locations);
+    QuestionTable table(QFileInfo(path).absoluteDir());
     table.setTableName(tableName);
     try {
         table.open();
@@ -73,7 +62,7 @@ QList<RefusedTable> RefuseUnplayableTables(TableLocations &locations)
     for (const QString &tableName : StartupCheckTableNames()) {
         for (TableLocation location = locations.locate(tableName); location.origin != TableOrigin::Game;
              location = locations.locate(tableName)) {
-            const QString reason = unplayableReason(locations, tableName);
+            const QString reason = unplayableReason(location.path, tableName);
             if (reason.isEmpty())
                 break;
             refused.append({location.path, reason});

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questiontable.h"
 
-#include "sqlitestatement.h"
+#include "sqlitedatabase.h"
+#include "tableversion.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -21,24 +20,6 @@ QString tr(const char *text)
 
 } // namespace
 
-struct QuestionTable::Connection
-{
-    sqlite3 *db = nullptr;
-    ~Connection() { sqlite3_close(db); }
-};
-
-// What the record count and record positioning need to know of a table file:
-// how many records it holds and whether its rowids run 1..count without
-// gaps, in which case record n is simply rowid n. Counting walks the whole
-// table, so the facts are kept per file and version (path, size, time of the
-// last change) for the rest of the run: the game never writes a table, and a
-// table edited meanwhile is counted again.
-struct QuestionTable::Facts
-{
-    int recordCount = 0;
-    bool gapless = false;
-};
-
 namespace {
 
 // A field's text as it is stored. QString::fromUtf8 drops a U+FEFF at the
@@ -51,11 +32,12 @@ QString storedText(const char *text, int size)
     return decoder.decode(QByteArrayView(text, size));
 }
 
+// The file's version (see TableVersion) as the key of what was counted of it.
 QString fileVersionKey(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.canonicalFilePath() + QLatin1Char('|') + QString::number(info.size())
-           + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    const TableVersion file = TableVersion::ofFile(path);
+    return file.path + QLatin1Char('|') + QString::number(file.size) + QLatin1Char('|')
+           + QString::number(file.modified);
 }
 
 } // namespace
@@ -92,14 +74,10 @@ void QuestionTable::open()
     m_origin = location.origin;
     if (m_path.isEmpty())
         throw StoreError(tr("The question table %1 was not found.").arg(m_tableName));
-    auto connection = std::make_unique<Connection>();
-    const int result = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &connection->db,
-                                       SQLITE_OPEN_READONLY, nullptr);
-    if (result != SQLITE_OK) {
-        const QString reason = connection->db ? QString::fromUtf8(sqlite3_errmsg(connection->db))
-                                              : QString::fromUtf8(sqlite3_errstr(result));
+    auto connection = std::make_unique<SqliteDatabase>();
+    const QString reason = connection->open(m_path, SQLITE_OPEN_READONLY);
+    if (!reason.isEmpty())
         throw StoreError(tr("The question table %1 cannot be opened: %2").arg(m_tableName, reason));
-    }
     m_connection = std::move(connection);
     try {
         validateSchema();
@@ -114,9 +92,9 @@ void QuestionTable::checkIntegrity()
 {
     if (!isOpen())
         fail(tr("the table is not open"));
-    SqliteStatement check(m_connection->db, "PRAGMA quick_check(1)");
+    SqliteStatement check(*m_connection, "PRAGMA quick_check(1)");
     if (!check.prepared() || !check.step())
-        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+        fail(m_connection->lastError());
     QString finding = check.text(0);
     if (finding == QLatin1String("ok"))
         return;
@@ -128,9 +106,9 @@ void QuestionTable::checkIntegrity()
 
 void QuestionTable::validateSchema()
 {
-    SqliteStatement statement(m_connection->db, "SELECT * FROM questions LIMIT 0");
+    SqliteStatement statement(*m_connection, "SELECT * FROM questions LIMIT 0");
     if (!statement.prepared())
-        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+        fail(m_connection->lastError());
     m_fieldCount = sqlite3_column_count(statement.get());
     if (m_fieldCount < MinimumFieldCount)
         fail(tr("it has %1 fields, a question table needs at least %2")
@@ -160,24 +138,23 @@ void QuestionTable::fail(const QString &what) const
 
 const QuestionTable::Facts &QuestionTable::facts()
 {
-    static QHash<QString, Facts> knownFiles;
     const QString key = fileVersionKey(m_path);
-    const auto known = knownFiles.constFind(key);
-    if (known != knownFiles.constEnd())
+    const auto known = m_knownFiles.constFind(key);
+    if (known != m_knownFiles.constEnd())
         return *known;
 
-    SqliteStatement count(m_connection->db, "SELECT count(*) FROM questions");
-    SqliteStatement lowest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid LIMIT 1");
-    SqliteStatement highest(m_connection->db, "SELECT rowid FROM questions ORDER BY rowid DESC LIMIT 1");
+    SqliteStatement count(*m_connection, "SELECT count(*) FROM questions");
+    SqliteStatement lowest(*m_connection, "SELECT rowid FROM questions ORDER BY rowid LIMIT 1");
+    SqliteStatement highest(*m_connection, "SELECT rowid FROM questions ORDER BY rowid DESC LIMIT 1");
     if (!count.prepared() || !lowest.prepared() || !highest.prepared() || !count.step())
-        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+        fail(m_connection->lastError());
     Facts facts;
     facts.recordCount = static_cast<int>(count.integer(0));
     // Distinct rowids from 1 up to the count leave no room for a gap.
     facts.gapless = facts.recordCount == 0
                     || (lowest.step() && highest.step() && lowest.integer(0) == 1
                         && highest.integer(0) == facts.recordCount);
-    return *knownFiles.insert(key, facts);
+    return *m_knownFiles.insert(key, facts);
 }
 
 int QuestionTable::recordCount()
@@ -202,15 +179,15 @@ bool QuestionTable::loadRecord(int recordNumber)
     // The first record and any record of a gapless table are found through
     // the rowid index; only a table with gaps is walked up to the record.
     const bool byRowid = recordNumber > 1 && facts().gapless;
-    SqliteStatement statement(m_connection->db, byRowid
+    SqliteStatement statement(*m_connection, byRowid
                                               ? "SELECT * FROM questions WHERE rowid = ?"
                                               : "SELECT * FROM questions ORDER BY rowid LIMIT 1 OFFSET ?");
     if (!statement.prepared())
-        fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
-    sqlite3_bind_int64(statement.get(), 1, byRowid ? recordNumber : recordNumber - 1);
+        fail(m_connection->lastError());
+    statement.bind(1, qint64(byRowid ? recordNumber : recordNumber - 1));
     if (!statement.step()) {
         if (statement.failed())
-            fail(QString::fromUtf8(sqlite3_errmsg(m_connection->db)));
+            fail(m_connection->lastError());
         // Past record 1 the count is known: a record within it that cannot
         // be found means a damaged file, and staying on the record before
         // would show that question again as this one.

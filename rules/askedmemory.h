@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tableversion.h"
+
 #include <QBitArray>
 #include <QHash>
 #include <QString>
@@ -8,21 +10,6 @@
 #include <memory>
 
 class MemoryFile;
-class QuestionTable;
-
-// One version of one question table: its file, size, time of the last
-// change and record count. A table that was replaced or edited is another
-// version, and what was asked from the old one says nothing about it.
-struct TableVersion
-{
-    QString path;
-    qint64 size = 0;
-    qint64 modified = 0;
-    int recordCount = 0;
-
-    static TableVersion of(QuestionTable &openTable);
-    bool operator==(const TableVersion &) const = default;
-};
 
 // Remembers, across games and runs, which questions of each table the game
 // has presented, so a new game takes questions not seen before. It lives in

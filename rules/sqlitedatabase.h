@@ -6,14 +6,37 @@
 
 #include <sqlite3.h>
 
+// One SQLite database file, open from open() until its owner goes: the
+// question tables, the memory of asked questions and the tables the question
+// tool writes all go through it.
+class SqliteDatabase
+{
+public:
+    SqliteDatabase() = default;
+    ~SqliteDatabase() { sqlite3_close(m_db); }
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    // Opens `file` with SQLite's open flags (SQLITE_OPEN_READONLY, ...): an
+    // empty string when it opened, else SQLite's reason.
+    QString open(const QString &file, int flags);
+    sqlite3 *get() const { return m_db; }
+    // Runs statements that return no rows; false on an error (see lastError()).
+    bool execute(const char *sql);
+    QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
 // Owns one prepared SQLite statement, so every path out of a function
 // finalizes it.
 class SqliteStatement
 {
 public:
-    SqliteStatement(sqlite3 *db, const char *sql)
+    SqliteStatement(const SqliteDatabase &db, const char *sql)
     {
-        m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
+        m_result = sqlite3_prepare_v2(db.get(), sql, -1, &m_statement, nullptr);
         m_prepared = m_result == SQLITE_OK;
     }
     ~SqliteStatement() { sqlite3_finalize(m_statement); }
@@ -29,6 +52,8 @@ public:
         return m_result == SQLITE_ROW;
     }
     bool failed() const { return m_result != SQLITE_OK && m_result != SQLITE_ROW && m_result != SQLITE_DONE; }
+    // Back to before the first row, the parameters kept, to run it again.
+    void reset() { sqlite3_reset(m_statement); }
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
     QString text(int column) const
     {

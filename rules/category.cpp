@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "category.h"
+
+#include <algorithm>
+
+namespace {
+
+// The stem of the caption's files: the category's stem, or for any other
+// caption the caption itself.
+QString fileStem(const QString &caption)
+{
+    const auto &all = AllCategories();
+    const auto found = std::find_if(all.cbegin(), all.cend(),
+                                    [&caption](Category category) { return CategoryCaption(category) == caption; });
+    return found == all.cend() ? caption : CategoryStem(*found);
+}
+
+} // namespace
+
+const QList<Category> &AllCategories()
+{
+    static const QList<Category> all = {Category::ArtsLiterature, Category::Entertainment, Category::Geography,
+                                        Category::History,        Category::Music,         Category::Science,
+                                        Category::Sports};
+    return all;
+}
+
+QString CategoryName(Category category)
+{
+    // In the order of the enum.
+    static constexpr std::array<const char *, CategoryCount> names = {
+        "Arts & Literature", "Entertainment", "Geography", "History", "Music", "Science", "Sports"};
+    return QString::fromLatin1(names.at(static_cast<std::size_t>(category)));
+}
+
+QString CategoryCaption(Category category)
+{
+    return CategoryName(category).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString CategoryStem(Category category)
+{
+    return category == Category::ArtsLiterature ? QStringLiteral("ArtsLiterature") : CategoryName(category);
+}
+
+QString CategoryTableName(Category category)
+{
+    return CategoryStem(category) + QStringLiteral(".db");
+}
+
+QString CategoryPictureName(Category category)
+{
+    return CategoryStem(category) + QStringLiteral(".bmp");
+}
+
+QString CategoryTableName(const QString &caption)
+{
+    return fileStem(caption) + QStringLiteral(".db");
+}
+
+QString CategoryPictureName(const QString &caption)
+{
+    return fileStem(caption) + QStringLiteral(".bmp");
+}
+
+QStringList CategoryCaptions()
+{
+    QStringList captions;
+    for (Category category : AllCategories())
+        captions.append(CategoryCaption(category));
+    return captions;
+}
+
+const std::array<Category, CategoryCount> &StartupCheckOrder()
+{
+    static constexpr std::array<Category, CategoryCount> order = {
+        Category::Music,         Category::Science,        Category::History, Category::Geography,
+        Category::Entertainment, Category::ArtsLiterature, Category::Sports};
+    return order;
+}
+
+QStringList StartupCheckTableNames()
+{
+    QStringList names;
+    for (Category category : StartupCheckOrder())
+        names.append(CategoryTableName(category).toLower());
+    return names;
+}
