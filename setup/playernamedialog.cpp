@@ -119,6 +119,9 @@ void TfrmPlayerName::btnOKClick()
 {
     const QString name = m_edtPlayerName->text();
     m_edtPlayerName->clear();
+    // The next name goes into the field, also after a click on OK has taken
+    // the focus to the button.
+    m_edtPlayerName->setFocus(Qt::OtherFocusReason);
     if (name.isEmpty())
         return;
     m_session.PlayerName[m_nameEntryIndex] = name;

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 QList<QRadioButton *> radios(QWidget *dialog, const QString &group)
 {
@@ -52,10 +54,14 @@ private Q_SLOTS:
     void shortTablesAreNamed();
     void untickingCountsDown();
     void namesCycleThroughPlayers();
+    void nameFieldKeepsTheFocus_data();
+    void nameFieldKeepsTheFocus();
     void nameLimit_data();
     void nameLimit();
 
 private:
+    void enterNames(const std::function<void(QWidget *dialog)> &firstName);
+
     std::unique_ptr<QObject> m_owner;
     GameSession m_session;
     TfrmCategories::CategoryItems m_items{};
@@ -283,6 +289,61 @@ void SetupDialogsTest::namesCycleThroughPlayers()
     QCOMPARE(m_session.PlayerName[2], QStringLiteral("  ")); // spaces are a name, kept as typed
     QCOMPARE(m_session.PlayerName[3], QStringLiteral("<b>x</b> & co"));
     QCOMPARE(m_session.PlayerName[4], QStringLiteral("Old Four"));
+}
+
+// A two-player name dialog: `firstName` deals with the first name, then
+// the steps fill in "Zed" until the dialog closes.
+void SetupDialogsTest::enterNames(const std::function<void(QWidget *dialog)> &firstName)
+{
+    m_session.PlayerCount = 2;
+    TfrmPlayerName dialog(m_session);
+    m_driver->then([&](QWidget *shown) {
+        Later([=] {
+            firstName(shown);
+            auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+            for (int name = 0; name < 2 && shown->isVisible(); ++name) {
+                edit->setText(QStringLiteral("Zed"));
+                shown->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            }
+        });
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void SetupDialogsTest::nameFieldKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("clickOK"); // a mouse click on OK, or Enter in the field
+    QTest::addColumn<QString>("nextPrompt");
+    QTest::newRow("a name, a click on OK") << "Ann" << true << "Player 2";
+    QTest::newRow("a name, Enter") << "Ann" << false << "Player 2";
+    QTest::newRow("no name, a click on OK") << "" << true << "Player 1";
+    QTest::newRow("no name, Enter") << "" << false << "Player 1";
+}
+
+// Whenever the dialog asks for a name, the typing goes into the field.
+void SetupDialogsTest::nameFieldKeepsTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, clickOK);
+    QFETCH(QString, nextPrompt);
+    enterNames([&](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
+        };
+        m_driver->log << focused();
+        QTest::keyClicks(edit, name);
+        if (clickOK)
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        m_driver->log << dialog->findChild<QLabel *>(QStringLiteral("lblPlayer"))->text() << focused();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, QStringLiteral("Bo")); // the next name, typed
+        m_driver->log << edit->text();
+    });
+    QCOMPARE(m_driver->log, (QStringList{"edtPlayerName", nextPrompt, "edtPlayerName", "Bo"}));
 }
 
 void SetupDialogsTest::nameLimit_data()
