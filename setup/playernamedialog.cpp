@@ -122,7 +122,9 @@ void TfrmPlayerName::btnOKClick()
     // The next name goes into the field, also after a click on OK has taken
     // the focus to the button.
     m_edtPlayerName->setFocus(Qt::OtherFocusReason);
-    if (name.isEmpty())
+    // A name of nothing but spaces would be a blank player on the board;
+    // any other name is kept as typed, spaces and all.
+    if (name.trimmed().isEmpty())
         return;
     m_session.PlayerName[m_nameEntryIndex] = name;
     if (m_nameEntryIndex >= m_session.PlayerCount) {

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void namesCycleThroughPlayers();
     void nameFieldKeepsTheFocus_data();
     void nameFieldKeepsTheFocus();
+    void blankNamesAreRefused_data();
+    void blankNamesAreRefused();
     void nameLimit_data();
     void nameLimit();
 
@@ -275,7 +277,7 @@ void SetupDialogsTest::namesCycleThroughPlayers()
         auto *prompt = shown->findChild<QLabel *>(QStringLiteral("lblPlayer"));
         auto *ok = shown->findChild<QPushButton *>(QStringLiteral("btnOK"));
         Later([=, this] {
-            for (const QString &name : {QString("Ann"), QString(), QString("  "), QString("<b>x</b> & co")}) {
+            for (const QString &name : {QString("Ann"), QString(), QString("  Bo "), QString("<b>x</b> & co")}) {
                 m_driver->log << prompt->text();
                 edit->setText(name);
                 ok->click();
@@ -286,7 +288,7 @@ void SetupDialogsTest::namesCycleThroughPlayers()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_driver->log, (QStringList{"Player 1", "1", "Player 2", "1", "Player 2", "1", "Player 3", "1"}));
     QCOMPARE(m_session.PlayerName[1], QStringLiteral("Ann"));
-    QCOMPARE(m_session.PlayerName[2], QStringLiteral("  ")); // spaces are a name, kept as typed
+    QCOMPARE(m_session.PlayerName[2], QStringLiteral("  Bo ")); // kept as typed, spaces and all
     QCOMPARE(m_session.PlayerName[3], QStringLiteral("<b>x</b> & co"));
     QCOMPARE(m_session.PlayerName[4], QStringLiteral("Old Four"));
 }
@@ -344,6 +346,35 @@ void SetupDialogsTest::nameFieldKeepsTheFocus()
         m_driver->log << edit->text();
     });
     QCOMPARE(m_driver->log, (QStringList{"edtPlayerName", nextPrompt, "edtPlayerName", "Bo"}));
+}
+
+void SetupDialogsTest::blankNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("isName");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces") << "   " << false;
+    QTest::newRow("a tab between spaces") << " \t " << false;
+    QTest::newRow("no-break and ideographic spaces") << QStringLiteral("\u00A0\u3000") << false;
+    QTest::newRow("spaces around a name") << "  Bo " << true;
+    QTest::newRow("a space inside a name") << "Mary Ann" << true;
+}
+
+// A name that is blank once its spaces are taken away is no name: the
+// dialog asks the same player again, as for an empty field. Any other name
+// is kept exactly as typed.
+void SetupDialogsTest::blankNamesAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, isName);
+    m_session.PlayerName[1] = QStringLiteral("Old");
+    enterNames([&](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"))->setText(typed);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        m_driver->log << dialog->findChild<QLabel *>(QStringLiteral("lblPlayer"))->text();
+    });
+    QCOMPARE(m_driver->log, QStringList{isName ? "Player 2" : "Player 1"});
+    QCOMPARE(m_session.PlayerName[1], isName ? typed : QStringLiteral("Zed"));
 }
 
 void SetupDialogsTest::nameLimit_data()
