@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QDialogButtonBox>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -17,6 +18,11 @@
 
 namespace {
 const char *const HelpContextProperty = "helpContext";
+
+bool IsMenu(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget);
+}
 } // namespace
 
 void SetHelpContext(QObject *object, int context)
@@ -42,9 +48,19 @@ HelpService::HelpService(const QDir &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
 {
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        m_focusWatch = connect(application, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *now) { noteFocus(now); });
+    }
 }
 
-HelpService::~HelpService() = default;
+HelpService::~HelpService()
+{
+    // Closing the window moves the focus: the service stops watching first.
+    disconnect(m_focusWatch);
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
 
 QWidget *HelpService::window() const
 {
@@ -71,6 +87,7 @@ void HelpService::ensureWindow()
     m_window->setWindowTitle(tr("Askwright Help"));
     m_window->resize(520, 560);
     m_window->setAttribute(Qt::WA_QuitOnClose, false); // help never keeps the game running
+    m_window->installEventFilter(this);
     m_browser = new QTextBrowser(m_window.get());
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenLinks(true);
@@ -106,6 +123,33 @@ void HelpService::show(const QString &anchor)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void HelpService::noteFocus(QWidget *now)
+{
+    // Alt and a menu's letter give the menu bar the focus while the menu is
+    // open; the control before it is where the keys belong.
+    if (now && !IsMenu(now) && !(m_window && m_window->isAncestorOf(now)) && now != m_window.get())
+        m_lastFocus = now;
+}
+
+bool HelpService::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Hide)
+        giveFocusBack();
+    return QObject::eventFilter(watched, event);
+}
+
+// Closing help gives the keys back to the control that had them: after help
+// from a highlighted menu item, the window would otherwise hand the focus to
+// the menu bar, where no key does anything.
+void HelpService::giveFocusBack()
+{
+    QWidget *control = m_lastFocus;
+    if (!control || !control->isVisible())
+        return;
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 HelpKeyFilter::HelpKeyFilter(HelpService &help, QObject *parent)
