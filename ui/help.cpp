@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <QDialogButtonBox>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -18,6 +20,20 @@
 
 namespace {
 const char *const HelpContextProperty = "helpContext";
+
+// The help window's size when the screen has room for it.
+constexpr QSize HelpWindowSize(520, 560);
+
+// The frame a window manager puts around the help window: its own once it
+// has been on the screen, until then that of the window it opens from.
+QMargins FrameOf(const QWidget *help, const QWidget *opener)
+{
+    for (const QWidget *window : {help, opener}) {
+        if (window && window->windowHandle() && !window->windowHandle()->frameMargins().isNull())
+            return window->windowHandle()->frameMargins();
+    }
+    return {};
+}
 
 bool IsMenu(const QWidget *widget)
 {
@@ -85,7 +101,7 @@ void HelpService::ensureWindow()
     m_window = std::make_unique<QWidget>(nullptr, Qt::Window);
     m_window->setObjectName(QStringLiteral("HelpViewer"));
     m_window->setWindowTitle(tr("Askwright Help"));
-    m_window->resize(520, 560);
+    m_window->resize(HelpWindowSize);
     m_window->setAttribute(Qt::WA_QuitOnClose, false); // help never keeps the game running
     m_window->installEventFilter(this);
     m_browser = new QTextBrowser(m_window.get());
@@ -116,13 +132,35 @@ void HelpService::show(const QString &anchor)
         m_browser->setPlainText(tr("The help file %1 was not found beside the game.").arg(fileName()));
     // A window opened while a modal window is up would take no input unless
     // it is modal itself; otherwise it stays beside the game.
-    if (!m_window->isVisible())
+    if (!m_window->isVisible()) {
         m_window->setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
+        fitOnScreen();
+    }
     m_browser->scrollToAnchor(anchor);
     m_shownAnchor = anchor;
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+// Zoomed, the help window can be larger than the screen: it opens within
+// the screen's free area, frame and all, so its Close button can be reached.
+void HelpService::fitOnScreen()
+{
+    const QWidget *opener = QApplication::activeWindow();
+    const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = FrameOf(m_window.get(), opener);
+    const QSize size = HelpWindowSize.boundedTo(room.size().shrunkBy(frame));
+    m_window->resize(size);
+    // The window's position is that of its frame; keep the frame inside.
+    const QSize outer = size.grownBy(frame);
+    const QPoint place(qBound(room.left(), m_window->x(), room.right() + 1 - outer.width()),
+                       qBound(room.top(), m_window->y(), room.bottom() + 1 - outer.height()));
+    if (place != m_window->pos())
+        m_window->move(place);
 }
 
 void HelpService::noteFocus(QWidget *now)

@@ -43,6 +43,7 @@ protected:
 private:
     void show(const QString &anchor);
     void ensureWindow();
+    void fitOnScreen();
     void noteFocus(QWidget *now);
     void giveFocusBack();
 
