@@ -298,18 +298,27 @@ picture_shown() {
   awk -v r="$result" -v limit="$4" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < limit) }'
 }
 
-# The window's place and size on the screen, as "WxH+X+Y" (its inside).
-screen_area() {
-  xwininfo -id "$1" | awk '
+# The window's inside on the screen: "WIDTH HEIGHT X Y".
+window_rectangle() {
+  xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { if (w == "") exit 1; printf "%dx%d+%d+%d", w, h, x, y }'
+    END { if (w == "") exit 1; print w, h, x, y }'
+}
+
+# The window's place and size on the screen, as "WxH+X+Y".
+screen_area() {
+  local rectangle width height x y
+  rectangle=$(window_rectangle "$1") || return 1
+  read -r width height x y <<<"$rectangle"
+  printf '%dx%d%+d%+d' "$width" "$height" "$x" "$y"
 }
 
 # The window's rectangle lies within the screen.
 window_on_screen() {
-  local width height x y screen_width screen_height
-  IFS='x+' read -r width height x y <<<"$(screen_area "$1")" || return 1
+  local rectangle width height x y screen_width screen_height
+  rectangle=$(window_rectangle "$1") || return 1
+  read -r width height x y <<<"$rectangle"
   read -r screen_width screen_height < <(xdotool getdisplaygeometry)
   ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height))
 }
@@ -321,8 +330,8 @@ window_on_screen() {
 # the X server leaves black where the window is covered.
 window_readable() {
   local area
-  area=$(screen_area "$1") || return 1
   window_on_screen "$1" || return 1
+  area=$(screen_area "$1") || return 1
   import -window "$1" "$work/window-itself.png" 2>/dev/null || return 1
   import -window root -crop "$area" +repage "$work/screen-part.png" 2>/dev/null || return 1
   [ "$(compare -metric AE "$work/window-itself.png" "$work/screen-part.png" null: 2>&1)" = 0 ]
@@ -333,6 +342,7 @@ window_readable() {
 # grab as NAME-itself.png.
 wait_readable() {
   local readable=0
+  rm -f "$work/screen-part.png" "$work/window-itself.png"
   poll 10 window_readable "$1" && readable=1
   cp "$work/screen-part.png" "$artifacts/$2-on-screen.png" 2>/dev/null || true
   cp "$work/window-itself.png" "$artifacts/$2-itself.png" 2>/dev/null || true
