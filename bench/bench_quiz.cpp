@@ -200,12 +200,12 @@ void BenchQuiz::drawQuestions()
     QuestionTable table(QDir(m_dir.filePath(QString::number(count))));
     QuizRandom random;
     GameSession session;
-    session.QuestionsPerCategory = MaxQuestionsPerCategory;
+    session.questionsPerCategory = MaxQuestionsPerCategory;
     QBENCHMARK {
         ResetGameSession(session);
         DrawQuestionNumbers(session, SlotCaptions(), table, random);
     }
-    QCOMPARE(session.Slots[SlotCount - 1].QuestionNumbers.size(), MaxQuestionsPerCategory);
+    QCOMPARE(session.slots[SlotCount - 1].questionNumbers.size(), MaxQuestionsPerCategory);
 }
 
 // The draw of a whole game when the memory of asked questions is nearly
@@ -230,14 +230,14 @@ void BenchQuiz::drawWithMemory()
     QuestionTable table(folder);
     QuizRandom random;
     GameSession session;
-    session.QuestionsPerCategory = MaxQuestionsPerCategory;
+    session.questionsPerCategory = MaxQuestionsPerCategory;
     QBENCHMARK {
         ResetGameSession(session);
         DrawQuestionNumbers(session, SlotCaptions(), table, random, &memory);
     }
     // With 1,000 fresh questions left, every one drawn is fresh.
     if (count - presented >= MaxQuestionsPerCategory) {
-        for (const QString &number : session.Slots[0].QuestionNumbers)
+        for (const QString &number : session.slots[0].questionNumbers)
             QVERIFY(number.toInt() > presented);
     }
 }

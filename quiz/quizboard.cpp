@@ -56,11 +56,11 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, co
 
 QString leavesWarning()
 {
-    return QCoreApplication::translate("TfrmQuiz", "The image Leaves.bmp is missing !");
+    return QCoreApplication::translate("QuizBoard", "The image Leaves.bmp is missing !");
 }
 } // namespace
 
-TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
+QuizBoard::QuizBoard(const BoardContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_table(context.tables)
@@ -77,12 +77,12 @@ TfrmQuiz::TfrmQuiz(const BoardContext &context, QWidget *parent)
     m_answerSignTimer = new QTimer(this);
     m_answerSignTimer->setSingleShot(true);
     m_answerSignTimer->setInterval(AnswerSignMs);
-    connect(m_answerSignTimer, &QTimer::timeout, this, &TfrmQuiz::clearAnswerSign);
+    connect(m_answerSignTimer, &QTimer::timeout, this, &QuizBoard::clearAnswerSign);
 }
 
 // A whole game can be played from the keyboard: Enter goes on once an
 // answer is picked, and 1 to 4 pick the first to fourth answer.
-void TfrmQuiz::createKeys()
+void QuizBoard::createKeys()
 {
     const auto addKey = [this](const QKeySequence &keys, auto action) {
         auto *shortcut = new QShortcut(keys, this);
@@ -101,14 +101,14 @@ void TfrmQuiz::createKeys()
     }
 }
 
-void TfrmQuiz::pickAnswerByKey(int entry)
+void QuizBoard::pickAnswerByKey(int entry)
 {
     if (m_radioGrpAnswers->isEnabled() && m_questionShown)
         m_radioGrpAnswers->button(entry)->click();
 }
 
 // Labels say what they show; the hints already describe the controls.
-void TfrmQuiz::describeForScreenReaders()
+void QuizBoard::describeForScreenReaders()
 {
     for (int player = 1; player <= MaxPlayers; ++player) {
         m_playerLabels.at(player - 1)->setAccessibleDescription(tr("Player %1").arg(player));
@@ -119,9 +119,9 @@ void TfrmQuiz::describeForScreenReaders()
     m_lblStatus->setAccessibleDescription(tr("Game status"));
 }
 
-void TfrmQuiz::buildBackground()
+void QuizBoard::buildBackground()
 {
-    auto *wallpaper = new TWallpaper(this);
+    auto *wallpaper = new Wallpaper(this);
     wallpaper->setObjectName(QStringLiteral("Wallpaper"));
     wallpaper->setBevels(Bevel::None, Bevel::None);
     wallpaper->setWallpaperFile(ImagePath(QStringLiteral("board-tile.png")));
@@ -135,7 +135,7 @@ void TfrmQuiz::buildBackground()
 
     auto *frame = AddBevelPanel(wallpaper, {433, 6, 150, 96}, Bevel::Raised, Bevel::Lowered, 4);
     frame->setObjectName(QStringLiteral("Panel1"));
-    m_wallpaper1 = new TWallpaper(frame);
+    m_wallpaper1 = new Wallpaper(frame);
     m_wallpaper1->setObjectName(QStringLiteral("Wallpaper1"));
     m_wallpaper1->setGeometry(8, 8, 134, 80);
     m_wallpaper1->setBevels(Bevel::Raised, Bevel::Raised, 1);
@@ -150,7 +150,7 @@ void TfrmQuiz::buildBackground()
         AddBevelPanel(wallpaper, panels.at(index))->setObjectName(QStringLiteral("Panel%1").arg(index + 2));
 }
 
-void TfrmQuiz::buildScores()
+void QuizBoard::buildScores()
 {
     m_frmScores = new QGroupBox(tr("Player's Scores"), m_background);
     m_frmScores->setObjectName(QStringLiteral("frmScores"));
@@ -161,7 +161,7 @@ void TfrmQuiz::buildScores()
     // Names are the players' own, of any width: each is cut to fit its place,
     // with the whole name as its tool tip.
     const auto addNameLabel = [](QWidget *parent, const QString &objectName, const QRect &geometry, const QFont &font) {
-        auto *label = new TFittedLabel(parent);
+        auto *label = new FittedLabel(parent);
         label->setObjectName(objectName);
         label->setGeometry(geometry);
         label->setFont(font);
@@ -189,16 +189,16 @@ void TfrmQuiz::buildScores()
     showPlayers();
 }
 
-void TfrmQuiz::buildQuestionArea()
+void QuizBoard::buildQuestionArea()
 {
-    m_radioGrpCategories = new TRadioGroup(tr("Choose Question Category"), m_background);
+    m_radioGrpCategories = new RadioGroup(tr("Choose Question Category"), m_background);
     m_radioGrpCategories->setObjectName(QStringLiteral("RadioGrpCategories"));
     m_radioGrpCategories->setGeometry(13, 116, 166, 120);
     m_radioGrpCategories->setFont(SansFont(11, true));
     SetHint(m_radioGrpCategories, tr("Displays current categories available in this game | "
                                      "Displays current categories available in this game"));
     SetHelpContext(m_radioGrpCategories, BoardHelpContext);
-    connect(m_radioGrpCategories, &TRadioGroup::itemClicked, this,
+    connect(m_radioGrpCategories, &RadioGroup::itemClicked, this,
             [this](int index) { ReportErrors([this, index] { RadioGrpCategoriesClick(index); }); });
 
     auto *question = new QGroupBox(tr("Question"), m_background);
@@ -214,7 +214,7 @@ void TfrmQuiz::buildQuestionArea()
     m_dbText1->setContentsMargins(2, 4, 2, 0); // clear of the group's frame line
     SetHint(m_dbText1, questionHint);
 
-    m_radioGrpAnswers = new TRadioGroup(tr("Answer Choice"), m_background);
+    m_radioGrpAnswers = new RadioGroup(tr("Answer Choice"), m_background);
     m_radioGrpAnswers->setObjectName(QStringLiteral("RadioGrpAnswers"));
     m_radioGrpAnswers->setGeometry(218, 197, 362, 100);
     m_radioGrpAnswers->setFont(SansFont(11, true));
@@ -223,7 +223,7 @@ void TfrmQuiz::buildQuestionArea()
     SetHint(m_radioGrpAnswers, tr("Displays the answer choices for the current question | "
                                   "Displays the answer choices for the current question"));
     SetHelpContext(m_radioGrpAnswers, BoardHelpContext);
-    connect(m_radioGrpAnswers, &TRadioGroup::itemClicked, this, &TfrmQuiz::RadioGrpAnswersClick);
+    connect(m_radioGrpAnswers, &RadioGroup::itemClicked, this, &QuizBoard::RadioGrpAnswersClick);
 
     m_bitBtn1 = new QPushButton(tr("Continue...."), m_background);
     m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -235,7 +235,7 @@ void TfrmQuiz::buildQuestionArea()
     connect(m_bitBtn1, &QPushButton::clicked, this, [this] { ReportErrors([this] { Button1Click(); }); });
 }
 
-void TfrmQuiz::buildStatus()
+void QuizBoard::buildStatus()
 {
     auto *group = new QGroupBox(tr("Game Status"), m_background);
     group->setObjectName(QStringLiteral("GrpBoxStatus"));
@@ -252,12 +252,12 @@ void TfrmQuiz::buildStatus()
     setStatus(tr("Ready"));
 }
 
-void TfrmQuiz::setStatus(const QString &text)
+void QuizBoard::setStatus(const QString &text)
 {
     m_lblStatus->setText(text);
 }
 
-void TfrmQuiz::showPlayers()
+void QuizBoard::showPlayers()
 {
     // Scores stand right-aligned against the group's inner edge, so a name
     // has its row up to its score, less a gap that keeps the two from
@@ -268,16 +268,16 @@ void TfrmQuiz::showPlayers()
     for (int player = 1; player <= MaxPlayers; ++player) {
         QLabel *name = m_playerLabels.at(player - 1);
         QLabel *score = m_scoreLabels.at(player - 1);
-        score->setText(ScoreText(session.Score[player]));
+        score->setText(ScoreText(session.score[player]));
         score->adjustSize();
         score->move(ScoresRight - score->width(), score->y());
         name->resize(score->x() - NameGap - name->x(), name->height());
-        name->setText(session.PlayerName[player]);
+        name->setText(session.playerName[player]);
     }
-    m_lblCurrentPlayer->setText(session.PlayerName[session.CurrentPlayer]);
+    m_lblCurrentPlayer->setText(session.playerName[session.currentPlayer]);
 }
 
-void TfrmQuiz::FormShow()
+void QuizBoard::FormShow()
 {
     m_frmScores->hide();
     if (m_context.hideSplash)
@@ -287,7 +287,7 @@ void TfrmQuiz::FormShow()
     m_context.categories->exec();
     m_context.playerName->exec();
     BuildCategoryList();
-    m_context.session.CurrentPlayer = 1;
+    m_context.session.currentPlayer = 1;
 
     setStatus(tr("Generating category questions list..."));
     m_radioGrpAnswers->setItems(QStringList(4, QString()));
@@ -299,7 +299,7 @@ void TfrmQuiz::FormShow()
 
     showPlayers();
     for (int player = 2; player <= MaxPlayers; ++player) {
-        const bool plays = player <= m_context.session.PlayerCount;
+        const bool plays = player <= m_context.session.playerCount;
         m_playerLabels.at(player - 1)->setVisible(plays);
         m_scoreLabels.at(player - 1)->setVisible(plays);
     }
@@ -308,7 +308,7 @@ void TfrmQuiz::FormShow()
 }
 
 // The keyboard always has somewhere to go: the first category in play.
-void TfrmQuiz::focusFirstCategory()
+void QuizBoard::focusFirstCategory()
 {
     if (m_radioGrpCategories->count() > 0)
         m_radioGrpCategories->button(0)->setFocus(Qt::OtherFocusReason);
@@ -316,7 +316,7 @@ void TfrmQuiz::focusFirstCategory()
 
 // Whatever the board showed before, a game starts with a category to choose
 // and nothing to answer: no answer selected, nothing to continue with.
-void TfrmQuiz::enterChoosingCategory()
+void QuizBoard::enterChoosingCategory()
 {
     m_questionShown = false;
     m_radioGrpCategories->setEnabled(true);
@@ -326,7 +326,7 @@ void TfrmQuiz::enterChoosingCategory()
     m_bitBtn1->setEnabled(false);
 }
 
-void TfrmQuiz::BuildCategoryList()
+void QuizBoard::BuildCategoryList()
 {
     m_radioGrpCategories->setEnabled(true);
     setStatus(tr("Creating category list..."));
@@ -338,7 +338,7 @@ void TfrmQuiz::BuildCategoryList()
     setStatus(tr("Choose a category"));
 }
 
-void TfrmQuiz::RadioGrpCategoriesClick(int index)
+void QuizBoard::RadioGrpCategoriesClick(int index)
 {
     m_table.close();
     m_radioGrpCategories->setEnabled(false);
@@ -352,13 +352,13 @@ void TfrmQuiz::RadioGrpCategoriesClick(int index)
     PresentQuestion();
 }
 
-void TfrmQuiz::PresentQuestion()
+void QuizBoard::PresentQuestion()
 {
     GameSession &session = m_context.session;
-    m_lblCurrentPlayer->setText(session.PlayerName[session.CurrentPlayer]);
+    m_lblCurrentPlayer->setText(session.playerName[session.currentPlayer]);
     const int slot = m_radioGrpCategories->itemIndex();
-    const CategorySlot &category = session.Slots.at(slot);
-    const QString number = category.QuestionNumbers.value(category.QuestionCursor - 1);
+    const CategorySlot &category = session.slots.at(slot);
+    const QString number = category.questionNumbers.value(category.questionCursor - 1);
     m_table.goTo(number.toInt());
     if (number.isEmpty() || m_table.currentRecord() != number.toInt())
         throw StoreError(tr("Question %1 of %2 is missing.").arg(number, m_table.tableName()));
@@ -384,16 +384,16 @@ void TfrmQuiz::PresentQuestion()
 
 // A question counts as asked once the players have seen it, so questions
 // drawn for a game that was abandoned come again later.
-void TfrmQuiz::rememberPresented(int slot, int record)
+void QuizBoard::rememberPresented(int slot, int record)
 {
     if (m_context.memory == nullptr)
         return;
-    CategorySlot &category = m_context.session.Slots.at(slot);
-    m_context.memory->markPresented(TableVersion::of(m_table), record, category.MemoryStartsOver);
-    category.MemoryStartsOver = false;
+    CategorySlot &category = m_context.session.slots.at(slot);
+    m_context.memory->markPresented(TableVersion::of(m_table), record, category.memoryStartsOver);
+    category.memoryStartsOver = false;
 }
 
-void TfrmQuiz::RadioGrpAnswersClick(int)
+void QuizBoard::RadioGrpAnswersClick(int)
 {
     m_bitBtn1->setEnabled(true);
     // Arrow keys move on within the answers: Qt gives their button the focus
@@ -402,7 +402,7 @@ void TfrmQuiz::RadioGrpAnswersClick(int)
     setStatus(tr("Click continue button when ready"));
 }
 
-void TfrmQuiz::Button1Click()
+void QuizBoard::Button1Click()
 {
     const int chosen = m_radioGrpAnswers->itemIndex();
     if (!m_questionShown || chosen < 0)
@@ -419,10 +419,10 @@ void TfrmQuiz::Button1Click()
     }
 }
 
-void TfrmQuiz::judgeAnswer(const QString &chosen)
+void QuizBoard::judgeAnswer(const QString &chosen)
 {
     const bool correct = IsCorrectAnswer(chosen, m_correctAnswer);
-    const int player = m_context.session.CurrentPlayer;
+    const int player = m_context.session.currentPlayer;
     clearAnswerSign(); // the last answer's sign gives way to this one's
     if (correct) {
         m_context.media.PlayCue(Cue::Correct);
@@ -440,7 +440,7 @@ void TfrmQuiz::judgeAnswer(const QString &chosen)
 // The cues tell a right or wrong answer by ear; the player's score row tells
 // it by eye for a second (after a wrong answer's box is closed), for players
 // without sound. The property is for tests and style sheets alike.
-void TfrmQuiz::showAnswerSign(int player, bool correct)
+void QuizBoard::showAnswerSign(int player, bool correct)
 {
     clearAnswerSign();
     const QColor colour = correct ? QColor(170, 230, 170) : QColor(245, 175, 175);
@@ -454,7 +454,7 @@ void TfrmQuiz::showAnswerSign(int player, bool correct)
     m_answerSignTimer->start();
 }
 
-void TfrmQuiz::clearAnswerSign()
+void QuizBoard::clearAnswerSign()
 {
     for (int player = 1; player <= MaxPlayers; ++player) {
         for (QLabel *label : {m_playerLabels.at(player - 1), m_scoreLabels.at(player - 1)}) {
@@ -464,7 +464,7 @@ void TfrmQuiz::clearAnswerSign()
     }
 }
 
-void TfrmQuiz::advanceCategory(int slot)
+void QuizBoard::advanceCategory(int slot)
 {
     const SlotOutcome outcome = AdvanceOrRetire(m_context.session, slot, m_radioGrpCategories->count());
     m_radioGrpCategories->setEnabled(true);
@@ -478,7 +478,7 @@ void TfrmQuiz::advanceCategory(int slot)
     }
 }
 
-void TfrmQuiz::clearQuestion()
+void QuizBoard::clearQuestion()
 {
     m_radioGrpCategories->setItemIndex(-1);
     m_dbText1->clear();
@@ -488,14 +488,14 @@ void TfrmQuiz::clearQuestion()
         m_radioGrpAnswers->button(entry)->setAccessibleName(tr("Answer %1").arg(entry + 1));
 }
 
-void TfrmQuiz::clearForNextQuestion()
+void QuizBoard::clearForNextQuestion()
 {
     m_context.media.LoadPanelPicture(m_wallpaper1, QStringLiteral("leaves.bmp"), leavesWarning(), BoardHelpContext);
     clearQuestion();
     setStatus(tr("Choose a category for next question"));
 }
 
-void TfrmQuiz::endGame()
+void QuizBoard::endGame()
 {
     m_context.media.PlayCue(Cue::Finish);
     clearQuestion();
@@ -509,7 +509,7 @@ void TfrmQuiz::endGame()
     m_context.stats->exec();
 }
 
-void TfrmQuiz::NewGame()
+void QuizBoard::NewGame()
 {
     m_answerSignTimer->stop();
     clearAnswerSign();

@@ -14,11 +14,11 @@ class AskedMemory;
 struct GameSession;
 class Media;
 class QuizRandom;
-class TfrmGameType;
-class TfrmPlayerName;
-class TfrmStats;
-class TRadioGroup;
-class TWallpaper;
+class GameTypeDialog;
+class PlayerNameDialog;
+class StatisticsWindow;
+class RadioGroup;
+class Wallpaper;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,23 +32,23 @@ struct BoardContext
     QuizRandom &random;
     TableLocations tables;
     AskedMemory *memory; // null: no memory of asked questions
-    TfrmGameType *gameType;
-    TfrmCategories *categories;
-    TfrmPlayerName *playerName;
-    TfrmStats *stats;
-    TfrmCategories::CategoryItems categoryItems;
+    GameTypeDialog *gameType;
+    CategoriesDialog *categories;
+    PlayerNameDialog *playerName;
+    StatisticsWindow *stats;
+    CategoriesDialog::CategoryItems categoryItems;
     std::function<void()> hideSplash;
 };
 
 // The quiz board on which every game is played: it sets up each game, lists
 // the categories in play, shows the players and scores, presents the chosen
 // category's next question with shuffled answers and judges the answer.
-class TfrmQuiz : public QWidget
+class QuizBoard : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TfrmQuiz(const BoardContext &context, QWidget *parent = nullptr);
+    explicit QuizBoard(const BoardContext &context, QWidget *parent = nullptr);
 
     // The start of a game: the three set-up dialogs, the category list and
     // the draw of the questions.
@@ -57,7 +57,7 @@ public:
     // and the set-up, then starts a game.
     void NewGame();
 
-    TWallpaper *categoryPicture() const { return m_wallpaper1; }
+    Wallpaper *categoryPicture() const { return m_wallpaper1; }
 
 private:
     void buildBackground();
@@ -93,14 +93,14 @@ private:
     std::array<QString, 4> m_answerTexts; // the answers as stored, by entry
     QString m_correctAnswer;
 
-    TWallpaper *m_background = nullptr;
-    TWallpaper *m_wallpaper1 = nullptr;
+    Wallpaper *m_background = nullptr;
+    Wallpaper *m_wallpaper1 = nullptr;
     QGroupBox *m_frmScores = nullptr;
     std::array<QLabel *, 4> m_playerLabels{};
     std::array<QLabel *, 4> m_scoreLabels{};
-    TRadioGroup *m_radioGrpCategories = nullptr;
+    RadioGroup *m_radioGrpCategories = nullptr;
     QLabel *m_dbText1 = nullptr;
-    TRadioGroup *m_radioGrpAnswers = nullptr;
+    RadioGroup *m_radioGrpAnswers = nullptr;
     QPushButton *m_bitBtn1 = nullptr;
     QLabel *m_lblStatus = nullptr;
     QLabel *m_lblCurrentPlayer = nullptr;

@@ -37,7 +37,7 @@ Label *addLabel(QWidget *parent, const QString &name, const QString &text, const
 }
 } // namespace
 
-TfrmStats::TfrmStats(QWidget *parent)
+StatisticsWindow::StatisticsWindow(QWidget *parent)
     : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmStats"));
@@ -46,7 +46,7 @@ TfrmStats::TfrmStats(QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, StatsHelpContext);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("stats-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("stats-tile.png"));
     wallpaper->setFocusPolicy(Qt::StrongFocus);
     SetHelpContext(wallpaper, StatsHelpContext);
     AddBevelPanel(wallpaper, {23, 16, 262, 130})->setObjectName(QStringLiteral("Panel3"));
@@ -71,7 +71,7 @@ TfrmStats::TfrmStats(QWidget *parent)
     wallpaper->setFocus();
 }
 
-void TfrmStats::buildRows(QGroupBox *group)
+void StatisticsWindow::buildRows(QGroupBox *group)
 {
     QFont header = SerifFont(11, true);
     header.setUnderline(true);
@@ -80,7 +80,7 @@ void TfrmStats::buildRows(QGroupBox *group)
     for (int player = 1; player <= MaxPlayers; ++player) {
         const int top = RowTops.at(player - 1);
         Row &row = m_rows.at(player - 1);
-        row.name = addLabel<TFittedLabel>(group, QStringLiteral("lblPlayer%1").arg(player), PlayerLabel(player),
+        row.name = addLabel<FittedLabel>(group, QStringLiteral("lblPlayer%1").arg(player), PlayerLabel(player),
                                           {10, top, NameWidth, 15}, group->font());
         row.correct = addLabel(group, QStringLiteral("lblCorrect%1").arg(player), QStringLiteral("0"),
                                {108, top, 30, 15}, SerifFont(13));
@@ -92,34 +92,34 @@ void TfrmStats::buildRows(QGroupBox *group)
     }
 }
 
-void TfrmStats::showRow(const Row &row, bool visible)
+void StatisticsWindow::showRow(const Row &row, bool visible)
 {
     row.name->setVisible(visible);
     row.correct->setVisible(visible);
     row.score->setVisible(visible);
 }
 
-void TfrmStats::FillGameStatistics(const GameSession &session)
+void StatisticsWindow::FillGameStatistics(const GameSession &session)
 {
     m_grpBoxStats->show();
     for (int player = 1; player <= MaxPlayers; ++player) {
         const Row &row = m_rows.at(player - 1);
-        const bool plays = player <= session.PlayerCount;
+        const bool plays = player <= session.playerCount;
         if (plays) {
-            row.name->setText(session.PlayerName[player]);
-            row.score->setText(ScoreText(session.Score[player]));
-            row.correct->setText(PercentageText(session.CorrectCount[player], session.AnsweredCount[player]));
+            row.name->setText(session.playerName[player]);
+            row.score->setText(ScoreText(session.score[player]));
+            row.correct->setText(PercentageText(session.correctCount[player], session.answeredCount[player]));
         }
         showRow(row, plays);
     }
 }
 
-void TfrmStats::hideStatistics()
+void StatisticsWindow::hideStatistics()
 {
     m_grpBoxStats->hide();
 }
 
-void TfrmStats::reject()
+void StatisticsWindow::reject()
 {
     // Escape closes the report as "OK" and Enter do.
     accept();

@@ -11,12 +11,12 @@ class QLabel;
 
 // The end-of-game report: each player's share of correct answers and final
 // score. Filled and shown by the last answer of a game.
-class TfrmStats : public QDialog
+class StatisticsWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmStats(QWidget *parent = nullptr);
+    explicit StatisticsWindow(QWidget *parent = nullptr);
 
     void FillGameStatistics(const GameSession &session);
     // New Game hides the report until the next game ends.

@@ -41,15 +41,15 @@ QString shortfallLine(const TableShortfall &shortfall)
 {
     const QString category = displayed(shortfall.caption);
     const QString count = shortfall.recordCount == 1
-                              ? TfrmCategories::tr("%1 holds 1 question").arg(category)
-                              : TfrmCategories::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
+                              ? CategoriesDialog::tr("%1 holds 1 question").arg(category)
+                              : CategoriesDialog::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
     if (shortfall.origin == TableOrigin::Game)
         return count + QLatin1Char('.');
-    return TfrmCategories::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));
+    return CategoriesDialog::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));
 }
 } // namespace
 
-TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
+CategoriesDialog::CategoriesDialog(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                                QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_session(session)
@@ -62,7 +62,7 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
     setFont(SansFont(11));
     SetHelpContext(this, CategoriesHelpContext);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
     buildBackground(wallpaper);
     buildCategoryGroup(wallpaper);
     buildQuestionsField(wallpaper);
@@ -78,18 +78,18 @@ TfrmCategories::TfrmCategories(GameSession &session, const CategoryItems &catego
 
 // Every game's set-up starts at the first category, wherever the last
 // game's left the focus (OK, most likely).
-void TfrmCategories::showEvent(QShowEvent *event)
+void CategoriesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_checkBoxes.front()->setFocus();
 }
 
-void TfrmCategories::buildBackground(QWidget *wallpaper)
+void CategoriesDialog::buildBackground(QWidget *wallpaper)
 {
     AddBevelPanel(wallpaper, {6, 7, 134, 189});
     AddBevelPanel(wallpaper, {152, 7, 199, 47});
     AddBevelPanel(wallpaper, {210, 158, 84, 35});
-    TBevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
+    BevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
     auto *instruction = new QLabel(
         tr("Choose your  5 categories and number of questions per category, then click the OK button"),
         instructionPanel);
@@ -100,7 +100,7 @@ void TfrmCategories::buildBackground(QWidget *wallpaper)
     instruction->setStyleSheet(QStringLiteral("color: black"));
 }
 
-void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
+void CategoriesDialog::buildCategoryGroup(QWidget *wallpaper)
 {
     auto *group = new QGroupBox(tr("Categories"), wallpaper);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -113,21 +113,21 @@ void TfrmCategories::buildCategoryGroup(QWidget *wallpaper)
         box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
         box->setFont(SansFont(11));
         SetHelpContext(box, CategoriesHelpContext);
-        connect(box, &QCheckBox::toggled, this, &TfrmCategories::CheckBoxClick);
+        connect(box, &QCheckBox::toggled, this, &CategoriesDialog::CheckBoxClick);
         m_checkBoxes.at(index) = box;
     }
 }
 
-void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
+void CategoriesDialog::buildQuestionsField(QWidget *wallpaper)
 {
-    auto *panel = new TBevelPanel(wallpaper);
+    auto *panel = new BevelPanel(wallpaper);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(159, 15, 185, 32);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
     SetHelpContext(panel, CategoriesHelpContext);
 
-    m_spnEditQuesPerCat = new TSpinEdit(wallpaper);
+    m_spnEditQuesPerCat = new SpinEdit(wallpaper);
     m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
     m_spnEditQuesPerCat->setGeometry(284, 20, 53, 22);
     m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
@@ -136,18 +136,18 @@ void TfrmCategories::buildQuestionsField(QWidget *wallpaper)
     SetHelpContext(m_spnEditQuesPerCat, CategoriesHelpContext);
 }
 
-void TfrmCategories::CheckBoxClick(bool ticked)
+void CategoriesDialog::CheckBoxClick(bool ticked)
 {
     m_checkedCount += ticked ? 1 : -1;
 }
 
-void TfrmCategories::untickAll()
+void CategoriesDialog::untickAll()
 {
     for (QCheckBox *box : m_checkBoxes)
         box->setChecked(false);
 }
 
-QStringList TfrmCategories::tickedCaptions() const
+QStringList CategoriesDialog::tickedCaptions() const
 {
     QStringList captions;
     const QStringList all = CategoryCaptions();
@@ -158,7 +158,7 @@ QStringList TfrmCategories::tickedCaptions() const
     return captions;
 }
 
-void TfrmCategories::btnOKClick()
+void CategoriesDialog::btnOKClick()
 {
     if (m_checkedCount != RequiredCategories) {
         ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), CategoriesHelpContext, this);
@@ -171,14 +171,14 @@ void TfrmCategories::btnOKClick()
         if (m_checkBoxes.at(index)->isChecked())
             m_categoryItems.at(index)->setChecked(true);
     }
-    m_session.QuestionsPerCategory = questionsPerCategory;
+    m_session.questionsPerCategory = questionsPerCategory;
     accept();
 }
 
 // A game asks every chosen category for the same number of different
 // questions; a table that holds fewer could never supply them, so the
 // players learn it here and can choose again.
-bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory)
+bool CategoriesDialog::tablesHoldEnoughQuestions(const QStringList &captions, int questionsPerCategory)
 {
     QuestionTable table(m_tables);
     const QList<TableShortfall> shortfalls = FindShortTables(table, captions, questionsPerCategory);
@@ -192,7 +192,7 @@ bool TfrmCategories::tablesHoldEnoughQuestions(const QStringList &captions, int 
     return false;
 }
 
-void TfrmCategories::reject()
+void CategoriesDialog::reject()
 {
     // A game cannot start without its categories: Escape does not close this.
 }

@@ -9,7 +9,7 @@
 #include <array>
 
 struct GameSession;
-class TSpinEdit;
+class SpinEdit;
 class QAction;
 class QCheckBox;
 class QPushButton;
@@ -17,14 +17,14 @@ class QPushButton;
 // The second set-up dialog: exactly five of the seven categories, and how
 // many questions each gets. OK records the choice as the check marks of the
 // main window's hidden category items and in the game session.
-class TfrmCategories : public QDialog
+class CategoriesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     using CategoryItems = std::array<QAction *, 7>;
 
-    TfrmCategories(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
+    CategoriesDialog(GameSession &session, const CategoryItems &categoryItems, const TableLocations &tables,
                    QWidget *parent = nullptr);
 
     int checkedCount() const { return m_checkedCount; }
@@ -50,7 +50,7 @@ private:
     CategoryItems m_categoryItems;
     TableLocations m_tables;
     std::array<QCheckBox *, 7> m_checkBoxes{};
-    TSpinEdit *m_spnEditQuesPerCat = nullptr;
+    SpinEdit *m_spnEditQuesPerCat = nullptr;
     QPushButton *m_btnOK = nullptr;
     int m_checkedCount = 0;
 };

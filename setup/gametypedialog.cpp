@@ -17,7 +17,7 @@ constexpr int SinglePlayerItem = 0;
 constexpr int MultiplePlayersItem = 1;
 } // namespace
 
-TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
+GameTypeDialog::GameTypeDialog(GameSession &session, QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_session(session)
 {
@@ -27,17 +27,17 @@ TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, GameTypeHelpContext);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
     AddBevelPanel(wallpaper, {21, 12, 132, 84});
     AddBevelPanel(wallpaper, {170, 12, 109, 115});
     AddBevelPanel(wallpaper, {42, 103, 84, 34});
 
-    m_radioGrpType = new TRadioGroup(tr("Game Type"), wallpaper);
+    m_radioGrpType = new RadioGroup(tr("Game Type"), wallpaper);
     m_radioGrpType->setObjectName(QStringLiteral("radioGrpType"));
     m_radioGrpType->setGeometry(29, 17, 116, 72);
     m_radioGrpType->setItems({tr("Single Player"), tr("Multiple Players")});
 
-    m_radioGrpPlayers = new TRadioGroup(tr("No. of players"), wallpaper);
+    m_radioGrpPlayers = new RadioGroup(tr("No. of players"), wallpaper);
     m_radioGrpPlayers->setObjectName(QStringLiteral("radioGrpPlayers"));
     m_radioGrpPlayers->setGeometry(178, 17, 94, 103);
     m_radioGrpPlayers->setItems({tr("2 Players"), tr("3 Players"), tr("4 Players")});
@@ -51,17 +51,17 @@ TfrmGameType::TfrmGameType(GameSession &session, QWidget *parent)
                              static_cast<QWidget *>(m_radioGrpPlayers), static_cast<QWidget *>(m_btnPlay)})
         SetHelpContext(control, GameTypeHelpContext);
 
-    connect(m_radioGrpType, &TRadioGroup::itemClicked, this, &TfrmGameType::radioGrpTypeClick);
-    connect(m_btnPlay, &QPushButton::clicked, this, &TfrmGameType::btnPlayClick);
+    connect(m_radioGrpType, &RadioGroup::itemClicked, this, &GameTypeDialog::radioGrpTypeClick);
+    connect(m_btnPlay, &QPushButton::clicked, this, &GameTypeDialog::btnPlayClick);
 }
 
-void TfrmGameType::showEvent(QShowEvent *event)
+void GameTypeDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TfrmGameType::FormShow()
+void GameTypeDialog::FormShow()
 {
     m_radioGrpType->setItemIndex(SinglePlayerItem);
     m_radioGrpPlayers->setItemIndex(-1);
@@ -69,27 +69,27 @@ void TfrmGameType::FormShow()
     m_btnPlay->setFocus();
 }
 
-void TfrmGameType::radioGrpTypeClick(int index)
+void GameTypeDialog::radioGrpTypeClick(int index)
 {
     const bool multiplePlayers = index == MultiplePlayersItem;
     m_radioGrpPlayers->setEnabled(multiplePlayers);
     m_radioGrpPlayers->setItemIndex(multiplePlayers ? 0 : -1);
 }
 
-void TfrmGameType::btnPlayClick()
+void GameTypeDialog::btnPlayClick()
 {
     if (m_radioGrpType->itemIndex() == MultiplePlayersItem) {
-        m_session.Mode = GameMode::MultiplePlayers;
-        m_session.PlayerCount = 2 + m_radioGrpPlayers->itemIndex();
+        m_session.mode = GameMode::MultiplePlayers;
+        m_session.playerCount = 2 + m_radioGrpPlayers->itemIndex();
     } else {
         m_radioGrpPlayers->setItemIndex(-1);
-        m_session.Mode = GameMode::SinglePlayer;
-        m_session.PlayerCount = 1;
+        m_session.mode = GameMode::SinglePlayer;
+        m_session.playerCount = 1;
     }
     accept();
 }
 
-void TfrmGameType::reject()
+void GameTypeDialog::reject()
 {
     // A game cannot start without a game type: Escape does not close this.
 }

@@ -4,17 +4,17 @@
 #include <QDialog>
 
 struct GameSession;
-class TRadioGroup;
+class RadioGroup;
 class QPushButton;
 
 // The first set-up dialog: a single-player game, or a game for two, three
 // or four players.
-class TfrmGameType : public QDialog
+class GameTypeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmGameType(GameSession &session, QWidget *parent = nullptr);
+    explicit GameTypeDialog(GameSession &session, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,7 +26,7 @@ private:
     void btnPlayClick();
 
     GameSession &m_session;
-    TRadioGroup *m_radioGrpType;
-    TRadioGroup *m_radioGrpPlayers;
+    RadioGroup *m_radioGrpType;
+    RadioGroup *m_radioGrpPlayers;
     QPushButton *m_btnPlay;
 };

@@ -49,7 +49,7 @@ private:
 
 QLabel *addPromptPanel(QWidget *wallpaper)
 {
-    auto *prompt = new TBevelPanel(wallpaper);
+    auto *prompt = new BevelPanel(wallpaper);
     prompt->setGeometry(12, 16, 283, 39);
     prompt->setBevels(Bevel::Lowered, Bevel::Raised, 1);
     auto *player = new QLabel(prompt);
@@ -65,7 +65,7 @@ QLabel *addPromptPanel(QWidget *wallpaper)
 }
 } // namespace
 
-TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
+PlayerNameDialog::PlayerNameDialog(GameSession &session, QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_session(session)
 {
@@ -75,7 +75,7 @@ TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
     setFont(SansFont(11));
     SetHelpContext(this, PlayerNameHelpContext);
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
     SetHelpContext(wallpaper, PlayerNameHelpContext);
     AddBevelPanel(wallpaper, {5, 9, 297, 52});
     AddBevelPanel(wallpaper, {7, 81, 200, 73});
@@ -98,16 +98,16 @@ TfrmPlayerName::TfrmPlayerName(GameSession &session, QWidget *parent)
     m_btnOK->setGeometry(221, 109, 75, 25);
     m_btnOK->setDefault(true);
     SetHelpContext(m_btnOK, PlayerNameHelpContext);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfrmPlayerName::btnOKClick);
+    connect(m_btnOK, &QPushButton::clicked, this, &PlayerNameDialog::btnOKClick);
 }
 
-void TfrmPlayerName::showEvent(QShowEvent *event)
+void PlayerNameDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TfrmPlayerName::FormShow()
+void PlayerNameDialog::FormShow()
 {
     m_nameEntryIndex = 1;
     promptForName();
@@ -115,7 +115,7 @@ void TfrmPlayerName::FormShow()
     m_edtPlayerName->setFocus();
 }
 
-void TfrmPlayerName::btnOKClick()
+void PlayerNameDialog::btnOKClick()
 {
     const QString name = m_edtPlayerName->text();
     m_edtPlayerName->clear();
@@ -126,8 +126,8 @@ void TfrmPlayerName::btnOKClick()
     // any other name is kept as typed, spaces and all.
     if (name.trimmed().isEmpty())
         return;
-    m_session.PlayerName[m_nameEntryIndex] = name;
-    if (m_nameEntryIndex >= m_session.PlayerCount) {
+    m_session.playerName[m_nameEntryIndex] = name;
+    if (m_nameEntryIndex >= m_session.playerCount) {
         accept();
         return;
     }
@@ -137,13 +137,13 @@ void TfrmPlayerName::btnOKClick()
 
 // The prompt names the player whose name is asked; a screen reader hears it
 // with the edit field, which has no caption of its own.
-void TfrmPlayerName::promptForName()
+void PlayerNameDialog::promptForName()
 {
     m_lblPlayer->setText(PlayerLabel(m_nameEntryIndex));
     m_edtPlayerName->setAccessibleName(tr("First name of %1").arg(PlayerLabel(m_nameEntryIndex)));
 }
 
-void TfrmPlayerName::reject()
+void PlayerNameDialog::reject()
 {
     // Every player needs a name: Escape does not close this.
 }

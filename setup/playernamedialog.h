@@ -10,14 +10,14 @@ class QPushButton;
 
 // The third set-up dialog: asks each player of the new game for a first
 // name in turn and closes by itself once the last one is in.
-class TfrmPlayerName : public QDialog
+class PlayerNameDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxNameLength = 11;
 
-    explicit TfrmPlayerName(GameSession &session, QWidget *parent = nullptr);
+    explicit PlayerNameDialog(GameSession &session, QWidget *parent = nullptr);
 
     int nameEntryIndex() const { return m_nameEntryIndex; }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinedit.h"
 
-TSpinEdit::TSpinEdit(QWidget *parent)
+SpinEdit::SpinEdit(QWidget *parent)
     : QSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-QValidator::State TSpinEdit::validate(QString &input, int &) const
+QValidator::State SpinEdit::validate(QString &input, int &) const
 {
     bool isNumber = false;
     const qlonglong number = input.trimmed().toLongLong(&isNumber);
@@ -16,7 +16,7 @@ QValidator::State TSpinEdit::validate(QString &input, int &) const
     return QValidator::Intermediate;
 }
 
-void TSpinEdit::fixup(QString &input) const
+void SpinEdit::fixup(QString &input) const
 {
     bool isNumber = false;
     const qlonglong number = input.trimmed().toLongLong(&isNumber);

@@ -7,12 +7,12 @@
 // outside the range becomes the nearer bound and any other text the lowest
 // value once the field is left or Enter is pressed. (A plain QSpinBox
 // refuses the keystroke instead, so "50" could not even be typed.)
-class TSpinEdit : public QSpinBox
+class SpinEdit : public QSpinBox
 {
     Q_OBJECT
 
 public:
-    explicit TSpinEdit(QWidget *parent = nullptr);
+    explicit SpinEdit(QWidget *parent = nullptr);
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

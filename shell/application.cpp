@@ -3,12 +3,12 @@
 
 #include "errorreport.h"
 
-TApplication::TApplication(int &argc, char **argv)
+Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     bool handled = false;
     ReportErrors([&] { handled = QApplication::notify(receiver, event); });

@@ -6,11 +6,11 @@
 // The game's application object. Its one addition is the last line of the
 // top-level error report: an error that escapes an event handler is shown
 // to the player instead of ending the game.
-class TApplication : public QApplication
+class Application : public QApplication
 {
     Q_OBJECT
 
 public:
-    TApplication(int &argc, char **argv);
+    Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };

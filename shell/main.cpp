@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         return forgetAskedQuestions();
 
     ApplyZoom(request.options);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     InstallFontSubstitutes();
 
     SoundEffectPlayer cuePlayer;
@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
                        PlayerFiles::standard(request.options.questionsFolder));
     if (!game.start())
         return 0;
-    QObject::connect(game.mainForm(), &TMainForm::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(game.mainForm(), &MainWindow::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     game.mainForm()->show();
     return app.exec();
 }

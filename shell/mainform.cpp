@@ -37,7 +37,7 @@ QAction *makeAction(QObject *parent, const QString &name, const QString &caption
 }
 } // namespace
 
-TMainForm::TMainForm(Media &media, HelpService &help, QWidget *parent)
+MainWindow::MainWindow(Media &media, HelpService &help, QWidget *parent)
     : QMainWindow(parent)
     , m_media(media)
     , m_help(help)
@@ -54,19 +54,19 @@ TMainForm::TMainForm(Media &media, HelpService &help, QWidget *parent)
     FormCreate();
 }
 
-void TMainForm::FormCreate()
+void MainWindow::FormCreate()
 {
     setFixedSize(640, 480);
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TMainForm::setGameIcon()
+void MainWindow::setGameIcon()
 {
     setWindowIcon(QIcon(ImagePath(QStringLiteral("askwright-256.png"))));
 }
 
-void TMainForm::createActions()
+void MainWindow::createActions()
 {
     m_fileNewItem = makeAction(this, QStringLiteral("FileNewItem"), tr("&New Game"), Qt::CTRL | Qt::Key_N,
                                NewGameHelp, tr("Start a new game of Askwright"));
@@ -80,14 +80,14 @@ void TMainForm::createActions()
     m_helpAboutItem = makeAction(this, QStringLiteral("HelpAboutItem"), tr("&About"), QKeySequence(), AboutHelp,
                                  tr("Show program information"));
 
-    connect(m_fileNewItem, &QAction::triggered, this, &TMainForm::FileNew);
-    connect(m_sound1, &QAction::toggled, this, &TMainForm::Sound1Click);
-    connect(m_fileExitItem, &QAction::triggered, this, &TMainForm::FileExitItemClick);
-    connect(m_helpContentsItem, &QAction::triggered, this, &TMainForm::HelpContents);
-    connect(m_helpAboutItem, &QAction::triggered, this, &TMainForm::HelpAbout);
+    connect(m_fileNewItem, &QAction::triggered, this, &MainWindow::FileNew);
+    connect(m_sound1, &QAction::toggled, this, &MainWindow::Sound1Click);
+    connect(m_fileExitItem, &QAction::triggered, this, &MainWindow::FileExitItemClick);
+    connect(m_helpContentsItem, &QAction::triggered, this, &MainWindow::HelpContents);
+    connect(m_helpAboutItem, &QAction::triggered, this, &MainWindow::HelpAbout);
 }
 
-void TMainForm::createMenus()
+void MainWindow::createMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
@@ -121,7 +121,7 @@ void TMainForm::createMenus()
     helpMenu->addAction(m_helpAboutItem);
 }
 
-QToolButton *TMainForm::addSpeedButton(int index, const QString &picture, const QString &hint,
+QToolButton *MainWindow::addSpeedButton(int index, const QString &picture, const QString &hint,
                                        bool hasDisabledPicture)
 {
     QIcon icon(ImagePath(picture + QStringLiteral(".png")));
@@ -138,13 +138,13 @@ QToolButton *TMainForm::addSpeedButton(int index, const QString &picture, const 
     return button;
 }
 
-void TMainForm::createSpeedBar()
+void MainWindow::createSpeedBar()
 {
     m_client = new QWidget(this);
     auto *layout = new QVBoxLayout(m_client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *speedBar = new TBevelPanel(m_client);
+    auto *speedBar = new BevelPanel(m_client);
     speedBar->setObjectName(QStringLiteral("SpeedBar"));
     speedBar->setFixedHeight(33);
     m_speedBar = speedBar;
@@ -152,16 +152,16 @@ void TMainForm::createSpeedBar()
     setCentralWidget(m_client);
 
     connect(addSpeedButton(0, QStringLiteral("new-game"), tr("Start New Game | Start New Game"), false),
-            &QToolButton::clicked, this, &TMainForm::FileNew);
+            &QToolButton::clicked, this, &MainWindow::FileNew);
     connect(addSpeedButton(1, QStringLiteral("help"), tr("Help Contents | Help Contents"), true),
-            &QToolButton::clicked, this, &TMainForm::HelpContents);
+            &QToolButton::clicked, this, &MainWindow::HelpContents);
     connect(addSpeedButton(2, QStringLiteral("about"), tr("About Askwright |  About Askwright"), true),
-            &QToolButton::clicked, this, &TMainForm::HelpAbout);
+            &QToolButton::clicked, this, &MainWindow::HelpAbout);
     connect(addSpeedButton(3, QStringLiteral("exit"), tr("Exit Askwright | Exit Askwright"), true),
-            &QToolButton::clicked, this, &TMainForm::FileExitItemClick);
+            &QToolButton::clicked, this, &MainWindow::FileExitItemClick);
 }
 
-void TMainForm::createStatusLine()
+void MainWindow::createStatusLine()
 {
     m_statusLine = new QStatusBar(this);
     m_statusLine->setObjectName(QStringLiteral("StatusLine"));
@@ -172,18 +172,18 @@ void TMainForm::createStatusLine()
     m_statusLine->showMessage(ProgramTitle() + QStringLiteral("      ") + RightsNotice());
 }
 
-void TMainForm::setBoard(TfrmQuiz *board)
+void MainWindow::setBoard(QuizBoard *board)
 {
     m_board = board;
     m_client->layout()->addWidget(board);
 }
 
-void TMainForm::setAboutBox(TfrmAboutBox *about)
+void MainWindow::setAboutBox(AboutBox *about)
 {
     m_about = about;
 }
 
-bool TMainForm::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
@@ -192,12 +192,12 @@ bool TMainForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHint(const QString &hint)
+void MainWindow::ShowHint(const QString &hint)
 {
     m_statusLine->showMessage(hint);
 }
 
-void TMainForm::FileNew()
+void MainWindow::FileNew()
 {
     if (!m_board)
         return;
@@ -207,29 +207,29 @@ void TMainForm::FileNew()
     ReportErrors([this] { m_board->NewGame(); });
 }
 
-void TMainForm::Sound1Click(bool checked)
+void MainWindow::Sound1Click(bool checked)
 {
     m_media.setSoundOn(checked);
 }
 
-void TMainForm::FileExitItemClick()
+void MainWindow::FileExitItemClick()
 {
     if (ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto quit Askwright?"), ExitHelp, this))
         Q_EMIT exitRequested();
 }
 
-void TMainForm::HelpContents()
+void MainWindow::HelpContents()
 {
     m_help.showContents();
 }
 
-void TMainForm::HelpAbout()
+void MainWindow::HelpAbout()
 {
     if (m_about)
         m_about->exec();
 }
 
-void TMainForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT exitRequested();

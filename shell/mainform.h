@@ -7,31 +7,31 @@
 
 class HelpService;
 class Media;
-class TfrmAboutBox;
-class TfrmQuiz;
+class AboutBox;
+class QuizBoard;
 class QStatusBar;
 class QToolButton;
 
 // The frame of the game: menu, speed bar, status line, and the quiz board
 // filling the rest. Carries the commands New Game, Sound, Exit, Help
 // Contents and About.
-class TMainForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    TMainForm(Media &media, HelpService &help, QWidget *parent = nullptr);
+    MainWindow(Media &media, HelpService &help, QWidget *parent = nullptr);
 
     // Gives this window, and the dialogs that belong to it, the game's icon.
     // Not done on construction: QIcon decodes the large picture at once, and
     // that would hold up the splash screen, while no window shows the icon
     // before the first dialog.
     void setGameIcon();
-    void setBoard(TfrmQuiz *board);
-    void setAboutBox(TfrmAboutBox *about);
+    void setBoard(QuizBoard *board);
+    void setAboutBox(AboutBox *about);
     // The hidden "Categories" menu's items: their check marks record the
     // categories of the current game.
-    TfrmCategories::CategoryItems categoryItems() const { return m_categoryItems; }
+    CategoriesDialog::CategoryItems categoryItems() const { return m_categoryItems; }
 
 Q_SIGNALS:
     // The players asked to end the game (Exit confirmed, or the window closed).
@@ -58,8 +58,8 @@ private:
 
     Media &m_media;
     HelpService &m_help;
-    TfrmQuiz *m_board = nullptr;
-    TfrmAboutBox *m_about = nullptr;
+    QuizBoard *m_board = nullptr;
+    AboutBox *m_about = nullptr;
     QWidget *m_client = nullptr;
     QWidget *m_speedBar = nullptr;
     QStatusBar *m_statusLine = nullptr;
@@ -68,5 +68,5 @@ private:
     QAction *m_fileExitItem = nullptr;
     QAction *m_helpContentsItem = nullptr;
     QAction *m_helpAboutItem = nullptr;
-    TfrmCategories::CategoryItems m_categoryItems{};
+    CategoriesDialog::CategoryItems m_categoryItems{};
 };

@@ -24,7 +24,7 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry, co
 // Not a window that stays on top: a window manager keeps such a window above
 // every other of the game, and the start-up warnings shown while it is up
 // opened under it, half covered.
-TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
+SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplashScreen"));
@@ -34,13 +34,13 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     setWindowRole(QStringLiteral("splash"));
     setFixedSize(250, 156);
 
-    auto *frame = new TBevelPanel(this);
+    auto *frame = new BevelPanel(this);
     frame->setGeometry(rect());
     frame->setColor(QColor(128, 128, 255));
     frame->setBevels(Bevel::Raised, Bevel::Lowered, 2);
     frame->setBorderWidth(4);
 
-    auto *wallpaper = new TWallpaper(frame);
+    auto *wallpaper = new Wallpaper(frame);
     wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
     const int inset = frame->frameInset();
     wallpaper->setGeometry(frame->rect().adjusted(inset, inset, -inset, -inset));
@@ -62,7 +62,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget *parent)
     wait->setWordWrap(true);
 }
 
-void TfrmSplashScreen::showNow()
+void SplashScreen::showNow()
 {
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

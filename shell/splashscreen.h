@@ -4,12 +4,12 @@
 #include <QWidget>
 
 // The window on screen while the game checks its question tables.
-class TfrmSplashScreen : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TfrmSplashScreen(QWidget *parent = nullptr);
+    explicit SplashScreen(QWidget *parent = nullptr);
 
     // Shows the window and paints it at once: no event loop runs yet.
     void showNow();

@@ -52,8 +52,8 @@ AskwrightGame::~AskwrightGame()
 bool AskwrightGame::start()
 {
     qApp->installEventFilter(m_helpKeys.get());
-    m_mainForm = std::make_unique<TMainForm>(*m_media, *m_help);
-    m_splash = std::make_unique<TfrmSplashScreen>();
+    m_mainForm = std::make_unique<MainWindow>(*m_media, *m_help);
+    m_splash = std::make_unique<SplashScreen>();
     m_splash->showNow();
     m_media->PlayCue(Cue::Intro);
     refuseUnplayableTables();
@@ -91,19 +91,19 @@ bool AskwrightGame::checkTables()
 
 void AskwrightGame::createGameWindows()
 {
-    TMainForm *main = m_mainForm.get();
+    MainWindow *main = m_mainForm.get();
     // Before the windows that take their icon from the main window.
     main->setGameIcon();
-    auto *gameType = new TfrmGameType(m_session, main);
-    auto *categories = new TfrmCategories(m_session, main->categoryItems(), m_tables, main);
-    auto *playerName = new TfrmPlayerName(m_session, main);
-    auto *stats = new TfrmStats(main);
-    auto *about = new TfrmAboutBox(*m_media, main);
+    auto *gameType = new GameTypeDialog(m_session, main);
+    auto *categories = new CategoriesDialog(m_session, main->categoryItems(), m_tables, main);
+    auto *playerName = new PlayerNameDialog(m_session, main);
+    auto *stats = new StatisticsWindow(main);
+    auto *about = new AboutBox(*m_media, main);
     main->setAboutBox(about);
     const BoardContext context{m_session,  *m_media,   m_random,   m_tables,
                                m_memory.get(), gameType, categories, playerName,
                                stats,      main->categoryItems(), [this] { m_splash->hide(); }};
-    m_board = new TfrmQuiz(context, main);
+    m_board = new QuizBoard(context, main);
     main->setBoard(m_board);
     ReportErrors([this] { m_board->FormShow(); });
 }

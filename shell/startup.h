@@ -14,14 +14,14 @@ class CuePlayer;
 class HelpKeyFilter;
 class HelpService;
 class Media;
-class TMainForm;
-class TfrmAboutBox;
-class TfrmCategories;
-class TfrmGameType;
-class TfrmPlayerName;
-class TfrmQuiz;
-class TfrmSplashScreen;
-class TfrmStats;
+class MainWindow;
+class AboutBox;
+class CategoriesDialog;
+class GameTypeDialog;
+class PlayerNameDialog;
+class QuizBoard;
+class SplashScreen;
+class StatisticsWindow;
 
 // The player's own files beside the game's: question tables that replace
 // the game's own, and the memory of the questions asked. An empty path means
@@ -52,9 +52,9 @@ public:
     // game, and returns true.
     bool start();
 
-    TMainForm *mainForm() const { return m_mainForm.get(); }
-    TfrmSplashScreen *splashScreen() const { return m_splash.get(); }
-    TfrmQuiz *board() const { return m_board; }
+    MainWindow *mainForm() const { return m_mainForm.get(); }
+    SplashScreen *splashScreen() const { return m_splash.get(); }
+    QuizBoard *board() const { return m_board; }
     Media &media() const { return *m_media; }
     HelpService &help() const { return *m_help; }
     GameSession &session() { return m_session; }
@@ -73,10 +73,10 @@ private:
     std::unique_ptr<Media> m_media;
     std::unique_ptr<HelpService> m_help;
     std::unique_ptr<HelpKeyFilter> m_helpKeys;
-    std::unique_ptr<TMainForm> m_mainForm;
-    std::unique_ptr<TfrmSplashScreen> m_splash;
+    std::unique_ptr<MainWindow> m_mainForm;
+    std::unique_ptr<SplashScreen> m_splash;
     QStringList m_checkedTables;
     // Windows below live as children of the main window (dialogs as its
     // dependent windows), so they go with it.
-    TfrmQuiz *m_board = nullptr;
+    QuizBoard *m_board = nullptr;
 };

@@ -36,7 +36,7 @@ struct Seen
 class ShowWatcher : public QObject
 {
 public:
-    ShowWatcher(TfrmAboutBox &box, Seen &seen)
+    ShowWatcher(AboutBox &box, Seen &seen)
         : m_box(box)
         , m_seen(seen)
     {
@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    TfrmAboutBox &m_box;
+    AboutBox &m_box;
     Seen &m_seen;
 };
 
@@ -64,12 +64,12 @@ private:
 ModalDriver::Step OkOnceScrolled(Seen &seen)
 {
     return [&seen](QWidget *modal) {
-        auto *box = qobject_cast<TfrmAboutBox *>(modal);
+        auto *box = qobject_cast<AboutBox *>(modal);
         if (!box) {
             Later([modal] { modal->close(); }); // not the About box: the checks will fail
             return;
         }
-        TBanner *banner = box->banner();
+        Banner *banner = box->banner();
         seen.enabledWhileShown = banner->isEnabled();
         const int start = banner->blockTop();
         auto *poll = new QTimer(box);
@@ -156,17 +156,17 @@ void TestAboutBox::creditLines()
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    const QStringList lines = TfrmAboutBox::creditLines();
+    const QStringList lines = AboutBox::creditLines();
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.at(line - 1), text);
-    TfrmAboutBox box(*m_media);
+    AboutBox box(*m_media);
     QCOMPARE(box.banner()->lines(), lines);
 }
 
 void TestAboutBox::bannerStartsBelowBottomEdge()
 {
-    TBanner banner;
-    banner.setLines(TfrmAboutBox::creditLines());
+    Banner banner;
+    banner.setLines(AboutBox::creditLines());
     banner.resize(179, 101);
     banner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&banner));
@@ -177,8 +177,8 @@ void TestAboutBox::bannerStartsBelowBottomEdge()
 // Enabled it moves; disabled again it keeps its place.
 void TestAboutBox::disabledBannerStandsStill()
 {
-    TBanner banner;
-    banner.setLines(TfrmAboutBox::creditLines());
+    Banner banner;
+    banner.setLines(AboutBox::creditLines());
     banner.resize(179, 101);
     banner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&banner));
@@ -197,8 +197,8 @@ void TestAboutBox::disabledBannerStandsStill()
 
 void TestAboutBox::scrollStepMovesUpOnePixel()
 {
-    TBanner banner;
-    banner.setLines(TfrmAboutBox::creditLines());
+    Banner banner;
+    banner.setLines(AboutBox::creditLines());
     banner.resize(179, 101);
     banner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&banner));
@@ -213,8 +213,8 @@ void TestAboutBox::scrollStepMovesUpOnePixel()
 // then enters again at the bottom edge.
 void TestAboutBox::blockRestartsAtBottomAfterLeavingTop()
 {
-    TBanner banner;
-    banner.setLines(TfrmAboutBox::creditLines());
+    Banner banner;
+    banner.setLines(AboutBox::creditLines());
     banner.resize(179, 101);
     banner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&banner));
@@ -239,7 +239,7 @@ void TestAboutBox::blockRestartsAtBottomAfterLeavingTop()
 
 void TestAboutBox::frame()
 {
-    TfrmAboutBox box(*m_media);
+    AboutBox box(*m_media);
     auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
     QVERIFY(ok);
 
@@ -263,7 +263,7 @@ void TestAboutBox::aboutCueFollowsSoundSwitch()
     QFETCH(bool, soundOn);
     QFETCH(QStringList, played);
     m_media->setSoundOn(soundOn);
-    TfrmAboutBox box(*m_media);
+    AboutBox box(*m_media);
     ModalDriver driver;
     QStringList playedWhileShown;
     driver.then([&](QWidget *modal) {
@@ -282,7 +282,7 @@ void TestAboutBox::aboutCueFollowsSoundSwitch()
 namespace {
 // Opens the box until OK is clicked once the banner has moved. Each opening
 // gets its own driver: a driver leaves alone a window it has already handled.
-int OpenUntilScrolled(TfrmAboutBox &box, Seen &seen)
+int OpenUntilScrolled(AboutBox &box, Seen &seen)
 {
     ModalDriver driver;
     driver.then(OkOnceScrolled(seen));
@@ -293,8 +293,8 @@ int OpenUntilScrolled(TfrmAboutBox &box, Seen &seen)
 
 void TestAboutBox::scrollsWhileShownAndResumesWhereItStopped()
 {
-    TfrmAboutBox box(*m_media);
-    TBanner *banner = box.banner();
+    AboutBox box(*m_media);
+    Banner *banner = box.banner();
 
     Seen first;
     QCOMPARE(OpenUntilScrolled(box, first), int(QDialog::Accepted));

@@ -59,7 +59,7 @@ void ErrorReportTest::escapedErrorIsReportedByTheApplication()
 
 int main(int argc, char *argv[])
 {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ErrorReportTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -217,8 +217,8 @@ void EveryoneTest::tabLandsOnTheSelectedGameType()
     m_game->mainForm()->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
     QCOMPARE(seen.mid(0, 4), (QStringList{"btnPlay", "Single Player", "2 Players", "3 Players"}));
-    QCOMPARE(m_game->session().PlayerCount, 3);
-    QCOMPARE(m_game->session().PlayerName[3], QStringLiteral("Flo"));
+    QCOMPARE(m_game->session().playerCount, 3);
+    QCOMPARE(m_game->session().playerName[3], QStringLiteral("Flo"));
 }
 
 void EveryoneTest::everyStopHasANameAndRole()

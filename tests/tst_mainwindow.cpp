@@ -45,7 +45,7 @@ private:
     GameFolder m_folder;
     RecordingCuePlayer m_cues;
     std::unique_ptr<AskwrightGame> m_game;
-    TMainForm *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void MainWindowTest::initTestCase()
@@ -152,7 +152,7 @@ void MainWindowTest::exitAsksFirst()
 {
     QFETCH(QString, answer);
     QFETCH(int, exits);
-    QSignalSpy exitRequests(m_main, &TMainForm::exitRequested);
+    QSignalSpy exitRequests(m_main, &MainWindow::exitRequested);
     ModalDriver driver;
     driver.then([&](QWidget *box) {
         driver.log << box->windowTitle() << BoxText(box) << QString::number(HelpContextOf(box));
@@ -166,7 +166,7 @@ void MainWindowTest::exitAsksFirst()
 
 void MainWindowTest::closingEndsAtOnce()
 {
-    QSignalSpy exitRequests(m_main, &TMainForm::exitRequested);
+    QSignalSpy exitRequests(m_main, &MainWindow::exitRequested);
     ModalDriver driver; // a question would be a step this driver never answers
     m_main->close();
     QCOMPARE(exitRequests.size(), 1);

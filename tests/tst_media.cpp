@@ -180,7 +180,7 @@ void TestMedia::loadsBitmap()
     WriteFile(dir.filePath(fileOnDisk), BitmapBytes(picture));
     m_warnings.clear();
     Media media = makeMedia(dir.path());
-    TWallpaper panel;
+    Wallpaper panel;
     panel.setWallpaper(Checkerboard(4, Qt::black, Qt::white));
 
     media.LoadPanelPicture(&panel, requested, PictureWarning, PictureHelpContext);
@@ -205,7 +205,7 @@ void TestMedia::loadsGamePictures()
     QFETCH(QString, fileName);
     m_warnings.clear();
     Media media = makeMedia(QStringLiteral(ASKWRIGHT_DATA_DIR));
-    TWallpaper panel;
+    Wallpaper panel;
 
     media.LoadPanelPicture(&panel, fileName, PictureWarning, PictureHelpContext);
 
@@ -247,7 +247,7 @@ void TestMedia::badPictureKeepsPanel()
         WriteFile(dir.filePath(QStringLiteral("Leaves.bmp")), content);
     m_warnings.clear();
     Media media = makeMedia(dir.path());
-    TWallpaper panel;
+    Wallpaper panel;
     const QImage before = Checkerboard(4, Qt::black, Qt::white);
     panel.setWallpaper(before);
     ResetPeakMemory();

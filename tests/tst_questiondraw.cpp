@@ -70,11 +70,11 @@ void TestQuestionDraw::writeTables(const QList<int> &counts)
 std::array<QStringList, SlotCount> TestQuestionDraw::draw(QuizRandom &random, int perCategory)
 {
     GameSession session;
-    session.QuestionsPerCategory = perCategory;
+    session.questionsPerCategory = perCategory;
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
     std::array<QStringList, SlotCount> lists;
     for (int slot = 0; slot < SlotCount; ++slot)
-        lists[slot] = session.Slots[slot].QuestionNumbers;
+        lists[slot] = session.slots[slot].questionNumbers;
     return lists;
 }
 
@@ -83,15 +83,15 @@ void TestQuestionDraw::exactCountDrawsEveryRecordOnce()
     constexpr int Records = 7;
     writeTables(QList<int>(SlotCount, Records));
     GameSession session;
-    session.QuestionsPerCategory = Records;
+    session.questionsPerCategory = Records;
     QuizRandom random(FixedClock(1234));
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
 
     QStringList everyRecord;
     for (int n = 1; n <= Records; ++n)
         everyRecord.append(QString::number(n));
-    for (const CategorySlot &slot : session.Slots) {
-        QStringList sorted = slot.QuestionNumbers;
+    for (const CategorySlot &slot : session.slots) {
+        QStringList sorted = slot.questionNumbers;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         // Compared as text: plain decimal numbers, no padding or signs.
@@ -105,13 +105,13 @@ void TestQuestionDraw::numbersAreDistinctAndInRange()
     writeTables(QList<int>(SlotCount, Records));
     for (quint32 clock : {0u, 1u, 86'399'999u}) {
         GameSession session;
-        session.QuestionsPerCategory = MaxQuestionsPerCategory;
+        session.questionsPerCategory = MaxQuestionsPerCategory;
         QuizRandom random(FixedClock(clock));
         DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-        for (const CategorySlot &slot : session.Slots) {
-            QCOMPARE(slot.QuestionNumbers.size(), MaxQuestionsPerCategory);
+        for (const CategorySlot &slot : session.slots) {
+            QCOMPARE(slot.questionNumbers.size(), MaxQuestionsPerCategory);
             QSet<int> seen;
-            for (const QString &text : slot.QuestionNumbers) {
+            for (const QString &text : slot.questionNumbers) {
                 bool isNumber = false;
                 const int number = text.toInt(&isNumber);
                 QVERIFY2(isNumber && number >= 1 && number <= Records, qPrintable(text));
@@ -139,21 +139,21 @@ void TestQuestionDraw::resetsCursorsAndCountersAndClosesTable()
 {
     writeTables(QList<int>(SlotCount, 10));
     GameSession session;
-    session.QuestionsPerCategory = 3;
-    for (CategorySlot &slot : session.Slots)
-        slot.QuestionCursor = 4;
+    session.questionsPerCategory = 3;
+    for (CategorySlot &slot : session.slots)
+        slot.questionCursor = 4;
     for (int player = 1; player <= MaxPlayers; ++player) {
-        session.CorrectCount[player] = player;
-        session.AnsweredCount[player] = 2 * player;
+        session.correctCount[player] = player;
+        session.answeredCount[player] = 2 * player;
     }
     QuizRandom random(FixedClock(42));
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
 
-    for (const CategorySlot &slot : session.Slots)
-        QCOMPARE(slot.QuestionCursor, 1);
+    for (const CategorySlot &slot : session.slots)
+        QCOMPARE(slot.questionCursor, 1);
     for (int player = 1; player <= MaxPlayers; ++player) {
-        QCOMPARE(session.CorrectCount[player], 0);
-        QCOMPARE(session.AnsweredCount[player], 0);
+        QCOMPARE(session.correctCount[player], 0);
+        QCOMPARE(session.answeredCount[player], 0);
     }
     QVERIFY(!m_table->isOpen());
 }
@@ -162,21 +162,21 @@ void TestQuestionDraw::appendsToExistingLists()
 {
     writeTables(QList<int>(SlotCount, 10));
     GameSession session;
-    session.QuestionsPerCategory = 3;
-    for (CategorySlot &slot : session.Slots)
-        slot.QuestionNumbers = QStringList{QStringLiteral("99")};
+    session.questionsPerCategory = 3;
+    for (CategorySlot &slot : session.slots)
+        slot.questionNumbers = QStringList{QStringLiteral("99")};
     QuizRandom random(FixedClock(7));
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    for (const CategorySlot &slot : session.Slots) {
-        QCOMPARE(slot.QuestionNumbers.size(), 4);
-        QCOMPARE(slot.QuestionNumbers.first(), QStringLiteral("99"));
+    for (const CategorySlot &slot : session.slots) {
+        QCOMPARE(slot.questionNumbers.size(), 4);
+        QCOMPARE(slot.questionNumbers.first(), QStringLiteral("99"));
     }
 
     // New Game empties the lists before the next draw.
     ResetGameSession(session);
     DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-    for (const CategorySlot &slot : session.Slots)
-        QCOMPARE(slot.QuestionNumbers.size(), 3);
+    for (const CategorySlot &slot : session.slots)
+        QCOMPARE(slot.questionNumbers.size(), 3);
 }
 
 void TestQuestionDraw::shortTablesAreFoundAndRefused_data()
@@ -205,12 +205,12 @@ void TestQuestionDraw::shortTablesAreFoundAndRefused()
     QVERIFY(!m_table->isOpen());
 
     GameSession session;
-    session.QuestionsPerCategory = Needed;
+    session.questionsPerCategory = Needed;
     QuizRandom random(FixedClock(99));
     if (shortSlots.isEmpty()) {
         DrawQuestionNumbers(session, SlotCaptions(), *m_table, random);
-        for (const CategorySlot &slot : session.Slots)
-            QCOMPARE(slot.QuestionNumbers.size(), Needed);
+        for (const CategorySlot &slot : session.slots)
+            QCOMPARE(slot.questionNumbers.size(), Needed);
     } else {
         QVERIFY_THROWS_EXCEPTION(StoreError, DrawQuestionNumbers(session, SlotCaptions(), *m_table, random));
     }

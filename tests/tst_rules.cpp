@@ -101,23 +101,23 @@ void RulesTest::judgingIsExact()
 void RulesTest::recordAnswer()
 {
     GameSession session;
-    session.Mode = GameMode::MultiplePlayers;
-    session.PlayerCount = 3;
+    session.mode = GameMode::MultiplePlayers;
+    session.playerCount = 3;
     RecordAnswer(session, true);
     RecordAnswer(session, true);
-    QCOMPARE(session.CurrentPlayer, 1); // a correct answer keeps the turn
-    QCOMPARE(session.Score[1], 4);
+    QCOMPARE(session.currentPlayer, 1); // a correct answer keeps the turn
+    QCOMPARE(session.score[1], 4);
     RecordAnswer(session, false);
-    QCOMPARE(session.Score[1], 3);
-    QCOMPARE(session.CorrectCount[1], 2);
-    QCOMPARE(session.AnsweredCount[1], 3);
-    QCOMPARE(session.CurrentPlayer, 2);
+    QCOMPARE(session.score[1], 3);
+    QCOMPARE(session.correctCount[1], 2);
+    QCOMPARE(session.answeredCount[1], 3);
+    QCOMPARE(session.currentPlayer, 2);
     RecordAnswer(session, false);
-    QCOMPARE(session.Score[2], -1);
-    QCOMPARE(ScoreText(session.Score[2]), QStringLiteral("-1"));
-    QCOMPARE(session.CorrectCount[2], 0);
-    QCOMPARE(session.AnsweredCount[2], 1);
-    QCOMPARE(session.CurrentPlayer, 3);
+    QCOMPARE(session.score[2], -1);
+    QCOMPARE(ScoreText(session.score[2]), QStringLiteral("-1"));
+    QCOMPARE(session.correctCount[2], 0);
+    QCOMPARE(session.answeredCount[2], 1);
+    QCOMPARE(session.currentPlayer, 3);
 }
 
 namespace {
@@ -125,11 +125,11 @@ namespace {
 GameSession sessionWithFiveSlots(int questionsPerCategory)
 {
     GameSession session;
-    session.QuestionsPerCategory = questionsPerCategory;
+    session.questionsPerCategory = questionsPerCategory;
     for (int slot = 0; slot < SlotCount; ++slot) {
         for (int n = 1; n <= questionsPerCategory; ++n)
-            session.Slots[slot].QuestionNumbers.append(QStringLiteral("%1%2").arg(slot).arg(n));
-        session.Slots[slot].QuestionCursor = 1;
+            session.slots[slot].questionNumbers.append(QStringLiteral("%1%2").arg(slot).arg(n));
+        session.slots[slot].questionCursor = 1;
     }
     return session;
 }
@@ -138,11 +138,11 @@ GameSession sessionWithFiveSlots(int questionsPerCategory)
 void RulesTest::advanceKeepsOtherSlots()
 {
     GameSession session = sessionWithFiveSlots(2);
-    session.Slots[3].QuestionCursor = 2;
+    session.slots[3].questionCursor = 2;
     QCOMPARE(AdvanceOrRetire(session, 1, 5), SlotOutcome::Advanced);
-    QCOMPARE(session.Slots[1].QuestionCursor, 2);
-    QCOMPARE(session.Slots[3].QuestionCursor, 2); // a pending last question stays pending
-    QCOMPARE(session.Slots[0].QuestionCursor, 1);
+    QCOMPARE(session.slots[1].questionCursor, 2);
+    QCOMPARE(session.slots[3].questionCursor, 2); // a pending last question stays pending
+    QCOMPARE(session.slots[0].questionCursor, 1);
 }
 
 void RulesTest::retireSlot_data()
@@ -165,19 +165,19 @@ void RulesTest::retireSlot()
     GameSession session = sessionWithFiveSlots(2);
     // Every slot is on its last question; the one behind the retired one
     // carries a distinct cursor to show that cursors move with their lists.
-    for (CategorySlot &each : session.Slots)
-        each.QuestionCursor = 2;
+    for (CategorySlot &each : session.slots)
+        each.questionCursor = 2;
     if (slot + 1 < SlotCount)
-        session.Slots[slot + 1].QuestionCursor = 1;
+        session.slots[slot + 1].questionCursor = 1;
     QCOMPARE(AdvanceOrRetire(session, slot, inPlay), SlotOutcome::Retired);
     for (int i = 0; i < firstNumbers.size(); ++i)
-        QCOMPARE(session.Slots[i].QuestionNumbers.first(), firstNumbers.at(i));
+        QCOMPARE(session.slots[i].questionNumbers.first(), firstNumbers.at(i));
     if (slot + 1 < inPlay)
-        QCOMPARE(session.Slots[slot].QuestionCursor, 1);
+        QCOMPARE(session.slots[slot].questionCursor, 1);
     // Lists are values: changing one slot's list leaves the others alone.
     if (inPlay > 1) {
-        session.Slots[0].QuestionNumbers.append(QStringLiteral("extra"));
-        QVERIFY(!session.Slots[1].QuestionNumbers.contains(QStringLiteral("extra")));
+        session.slots[0].questionNumbers.append(QStringLiteral("extra"));
+        QVERIFY(!session.slots[1].questionNumbers.contains(QStringLiteral("extra")));
     }
 }
 
@@ -209,19 +209,19 @@ void RulesTest::percentage()
 void RulesTest::resetLeavesNamesAndCounters()
 {
     GameSession session = sessionWithFiveSlots(3);
-    session.PlayerName[2] = QStringLiteral("Ana");
-    session.Score[2] = 7;
-    session.CurrentPlayer = 2;
-    session.AnsweredCount[2] = 4;
-    session.QuestionsPerCategory = 3;
+    session.playerName[2] = QStringLiteral("Ana");
+    session.score[2] = 7;
+    session.currentPlayer = 2;
+    session.answeredCount[2] = 4;
+    session.questionsPerCategory = 3;
     ResetGameSession(session);
-    QCOMPARE(session.Score[2], 0);
-    QCOMPARE(session.CurrentPlayer, 1);
-    for (const CategorySlot &slot : session.Slots)
-        QVERIFY(slot.QuestionNumbers.isEmpty());
-    QCOMPARE(session.PlayerName[2], QStringLiteral("Ana"));
-    QCOMPARE(session.AnsweredCount[2], 4); // the next draw resets the counters
-    QCOMPARE(session.QuestionsPerCategory, 3);
+    QCOMPARE(session.score[2], 0);
+    QCOMPARE(session.currentPlayer, 1);
+    for (const CategorySlot &slot : session.slots)
+        QVERIFY(slot.questionNumbers.isEmpty());
+    QCOMPARE(session.playerName[2], QStringLiteral("Ana"));
+    QCOMPARE(session.answeredCount[2], 4); // the next draw resets the counters
+    QCOMPARE(session.questionsPerCategory, 3);
 }
 
 void RulesTest::questionsPerCategoryFromText_data()

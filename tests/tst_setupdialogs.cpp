@@ -66,7 +66,7 @@ private:
 
     std::unique_ptr<QObject> m_owner;
     GameSession m_session;
-    TfrmCategories::CategoryItems m_items{};
+    CategoriesDialog::CategoryItems m_items{};
     std::unique_ptr<ModalDriver> m_driver;
 };
 
@@ -103,7 +103,7 @@ void SetupDialogsTest::gameType()
     QFETCH(QList<int>, clicks);
     QFETCH(GameMode, mode);
     QFETCH(int, players);
-    TfrmGameType dialog(m_session);
+    GameTypeDialog dialog(m_session);
     m_driver->then([&](QWidget *shown) {
         for (int click : clicks) {
             if (click < 0)
@@ -117,8 +117,8 @@ void SetupDialogsTest::gameType()
         QTest::keyClick(focus, Qt::Key_Return); // Enter presses Play
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(m_session.Mode, mode);
-    QCOMPARE(m_session.PlayerCount, players);
+    QCOMPARE(m_session.mode, mode);
+    QCOMPARE(m_session.playerCount, players);
     const bool multiple = mode == GameMode::MultiplePlayers;
     QCOMPARE(m_driver->log.value(0), QString::number(multiple));
     QCOMPARE(m_driver->log.value(1), multiple ? QStringLiteral("%1 Players").arg(players) : QStringLiteral("none"));
@@ -127,7 +127,7 @@ void SetupDialogsTest::gameType()
 
 void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
 {
-    TfrmGameType dialog(m_session);
+    GameTypeDialog dialog(m_session);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a game type to play"));
     QCOMPARE(dialog.size(), QSize(296, 145));
     for (int game = 0; game < 2; ++game) {
@@ -141,7 +141,7 @@ void SetupDialogsTest::gameTypeOpensAsSinglePlayer()
         });
         dialog.exec();
     }
-    QCOMPARE(m_session.PlayerCount, 4);
+    QCOMPARE(m_session.playerCount, 4);
     // The second showing starts over, although the last game was for four.
     QCOMPARE(m_driver->log, (QStringList{"Single Player", "0", "10", "Single Player", "0", "10"}));
 }
@@ -157,7 +157,7 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
 {
     QFETCH(QList<int>, ticked);
     GameFolder folder;
-    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
+    CategoriesDialog dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index : ticked)
             shown->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(index + 1))->setChecked(true);
@@ -200,7 +200,7 @@ void SetupDialogsTest::questionsFieldClamps()
     QFETCH(bool, enterInField);
     QFETCH(int, questions);
     GameFolder folder(40);
-    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
+    CategoriesDialog dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index = 0; index < 5; ++index)
             dialog.checkBox(index)->setChecked(true);
@@ -218,7 +218,7 @@ void SetupDialogsTest::questionsFieldClamps()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_driver->log, QStringList{typed}); // the field takes what is typed
-    QCOMPARE(m_session.QuestionsPerCategory, questions);
+    QCOMPARE(m_session.questionsPerCategory, questions);
 }
 
 void SetupDialogsTest::shortTablesAreNamed()
@@ -226,7 +226,7 @@ void SetupDialogsTest::shortTablesAreNamed()
     GameFolder folder(10);
     WriteTable(folder.dir(), QStringLiteral("Music.db"), MarkedQuestions(3));
     WriteTable(folder.dir(), QStringLiteral("ArtsLiterature.db"), {});
-    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
+    CategoriesDialog dialog(m_session, m_items, TableLocations(folder.dir()));
     m_driver->then([&](QWidget *shown) {
         for (int index : {0, 1, 2, 3, 4})
             dialog.checkBox(index)->setChecked(true);
@@ -247,7 +247,7 @@ void SetupDialogsTest::shortTablesAreNamed()
     QCOMPARE(m_driver->log, (QStringList{"There are not enough questions for 5 questions per category:\n"
                                          "Arts & Literature holds 0 questions.\nMusic holds 3 questions.\n\n"
                                          "Choose fewer questions per category or other categories."}));
-    QCOMPARE(m_session.QuestionsPerCategory, 3);
+    QCOMPARE(m_session.questionsPerCategory, 3);
     QVERIFY(!m_items.at(0)->isChecked());
     QVERIFY(m_items.at(4)->isChecked());
 }
@@ -255,7 +255,7 @@ void SetupDialogsTest::shortTablesAreNamed()
 void SetupDialogsTest::untickingCountsDown()
 {
     GameFolder folder;
-    TfrmCategories dialog(m_session, m_items, TableLocations(folder.dir()));
+    CategoriesDialog dialog(m_session, m_items, TableLocations(folder.dir()));
     for (int round = 0; round < 3; ++round) {
         dialog.checkBox(2)->click();
         dialog.checkBox(2)->click();
@@ -269,9 +269,9 @@ void SetupDialogsTest::untickingCountsDown()
 
 void SetupDialogsTest::namesCycleThroughPlayers()
 {
-    m_session.PlayerCount = 3;
-    m_session.PlayerName[4] = QStringLiteral("Old Four");
-    TfrmPlayerName dialog(m_session);
+    m_session.playerCount = 3;
+    m_session.playerName[4] = QStringLiteral("Old Four");
+    PlayerNameDialog dialog(m_session);
     m_driver->then([&](QWidget *shown) {
         auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
         auto *prompt = shown->findChild<QLabel *>(QStringLiteral("lblPlayer"));
@@ -287,18 +287,18 @@ void SetupDialogsTest::namesCycleThroughPlayers()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_driver->log, (QStringList{"Player 1", "1", "Player 2", "1", "Player 2", "1", "Player 3", "1"}));
-    QCOMPARE(m_session.PlayerName[1], QStringLiteral("Ann"));
-    QCOMPARE(m_session.PlayerName[2], QStringLiteral("  Bo ")); // kept as typed, spaces and all
-    QCOMPARE(m_session.PlayerName[3], QStringLiteral("<b>x</b> & co"));
-    QCOMPARE(m_session.PlayerName[4], QStringLiteral("Old Four"));
+    QCOMPARE(m_session.playerName[1], QStringLiteral("Ann"));
+    QCOMPARE(m_session.playerName[2], QStringLiteral("  Bo ")); // kept as typed, spaces and all
+    QCOMPARE(m_session.playerName[3], QStringLiteral("<b>x</b> & co"));
+    QCOMPARE(m_session.playerName[4], QStringLiteral("Old Four"));
 }
 
 // A two-player name dialog: `firstName` deals with the first name, then
 // the steps fill in "Zed" until the dialog closes.
 void SetupDialogsTest::enterNames(const std::function<void(QWidget *dialog)> &firstName)
 {
-    m_session.PlayerCount = 2;
-    TfrmPlayerName dialog(m_session);
+    m_session.playerCount = 2;
+    PlayerNameDialog dialog(m_session);
     m_driver->then([&](QWidget *shown) {
         Later([=] {
             firstName(shown);
@@ -367,14 +367,14 @@ void SetupDialogsTest::blankNamesAreRefused()
 {
     QFETCH(QString, typed);
     QFETCH(bool, isName);
-    m_session.PlayerName[1] = QStringLiteral("Old");
+    m_session.playerName[1] = QStringLiteral("Old");
     enterNames([&](QWidget *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"))->setText(typed);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
         m_driver->log << dialog->findChild<QLabel *>(QStringLiteral("lblPlayer"))->text();
     });
     QCOMPARE(m_driver->log, QStringList{isName ? "Player 2" : "Player 1"});
-    QCOMPARE(m_session.PlayerName[1], isName ? typed : QStringLiteral("Zed"));
+    QCOMPARE(m_session.playerName[1], isName ? typed : QStringLiteral("Zed"));
 }
 
 void SetupDialogsTest::nameLimit_data()
@@ -392,7 +392,7 @@ void SetupDialogsTest::nameLimit()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, kept);
-    TfrmPlayerName dialog(m_session);
+    PlayerNameDialog dialog(m_session);
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
     for (const QString &key : typed)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);

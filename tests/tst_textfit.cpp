@@ -218,7 +218,7 @@ void TextFitTest::checkSeesFaults_data()
         addLabel(w, "Score", {40, 30, 60, 16});
     }) << "lies over";
     QTest::newRow("name cut on purpose, texts apart") << Build([](QWidget *w) {
-        auto *name = new TFittedLabel(w);
+        auto *name = new FittedLabel(w);
         name->setGeometry(4, 4, 60, 16);
         name->setText(LongNames.first());
         addLabel(w, "350", {80, 4, 40, 16});
@@ -263,7 +263,7 @@ void TextFitTest::fittedLabel()
     QFETCH(bool, elided);
     QWidget group;
     group.setToolTip("Displays player(s) scores");
-    auto *label = new TFittedLabel(&group);
+    auto *label = new FittedLabel(&group);
     label->setFont(SerifFont(13, true));
     label->setText(text);
     label->setGeometry(4, 4, advance(text) + slack, 16);
@@ -285,7 +285,7 @@ void TextFitTest::fittedLabel()
 
 void TextFitTest::splashScreen()
 {
-    TfrmSplashScreen splash;
+    SplashScreen splash;
     splash.showNow();
     check(&splash);
     QCOMPARE(m_checked, QStringList{"frmSplashScreen"});
@@ -331,7 +331,7 @@ void TextFitTest::setupDialogs()
 void TextFitTest::board()
 {
     startGame();
-    TMainForm *main = m_game->mainForm();
+    MainWindow *main = m_game->mainForm();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     check(main);
@@ -339,7 +339,7 @@ void TextFitTest::board()
     check(main);
     GameSession &session = m_game->session();
     for (int player = 1; player <= MaxPlayers; ++player)
-        session.Score[player] = player % 2 ? -174 : 350; // the first player's wrong answer makes -175
+        session.score[player] = player % 2 ? -174 : 350; // the first player's wrong answer makes -175
     m_driver->then([this](QWidget *box) {
         check(box);
         ClickBoxButton(box, "OK");
@@ -353,8 +353,8 @@ void TextFitTest::board()
     assertNoFaults();
     for (const QString &text : LongNames + WrongAnswers + QStringList{LongQuestion, RightAnswer, "-175", "350"})
         QVERIFY2(m_seen.contains(text), qPrintable(text + " was not on the board"));
-    auto *wide = quizBoard()->findChild<TFittedLabel *>("lblPlayer1");
-    auto *ordinary = quizBoard()->findChild<TFittedLabel *>("lblPlayer2");
+    auto *wide = quizBoard()->findChild<FittedLabel *>("lblPlayer1");
+    auto *ordinary = quizBoard()->findChild<FittedLabel *>("lblPlayer2");
     QVERIFY(wide && ordinary);
     QVERIFY(wide->isElided());
     QCOMPARE(ordinary->shownText(), LongNames.at(1));
@@ -371,8 +371,8 @@ void TextFitTest::statistics()
     startGame();
     GameSession &session = m_game->session();
     for (int player = 1; player <= MaxPlayers; ++player) {
-        session.Score[player] = player % 2 ? -175 : 344;
-        session.CorrectCount[player] = session.AnsweredCount[player] = 97;
+        session.score[player] = player % 2 ? -175 : 344;
+        session.correctCount[player] = session.answeredCount[player] = 97;
     }
     m_driver->then([this](QWidget *stats) {
         check(stats);

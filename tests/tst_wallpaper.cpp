@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TWallpaper painting: tiles anchored at the inner rectangle, cut at the
+// Wallpaper painting: tiles anchored at the inner rectangle, cut at the
 // inner edges, never over the bevels; a plain captioned panel without a
 // picture; a picture file read only once the panel needs it.
 #include "wallpaper.h"
@@ -42,7 +42,7 @@ struct Frame
     int borderWidth;
 };
 
-void SetUp(TWallpaper &panel, const Frame &frame, QSize size)
+void SetUp(Wallpaper &panel, const Frame &frame, QSize size)
 {
     QPalette palette = panel.palette();
     palette.setColor(QPalette::Light, Qt::white);
@@ -55,7 +55,7 @@ void SetUp(TWallpaper &panel, const Frame &frame, QSize size)
     panel.resize(size);
 }
 
-QImage Render(TWallpaper &panel)
+QImage Render(Wallpaper &panel)
 {
     QImage image(panel.size(), QImage::Format_RGB32);
     image.fill(Qt::magenta);
@@ -168,7 +168,7 @@ void TestWallpaper::tiles()
     QFETCH(QSize, size);
     QFETCH(Probes, probes);
 
-    TWallpaper panel;
+    Wallpaper panel;
     SetUp(panel, frame, size);
     panel.setWallpaper(Tile());
 
@@ -195,7 +195,7 @@ void TestWallpaper::noTiles()
     QFETCH(QSize, size);
     QFETCH(bool, withPicture);
 
-    TWallpaper panel;
+    Wallpaper panel;
     SetUp(panel, frame, size);
     panel.setCaption(QStringLiteral("Askwright"));
     if (withPicture)
@@ -212,7 +212,7 @@ void TestWallpaper::noTiles()
 
 void TestWallpaper::newPictureRepaints()
 {
-    TWallpaper panel;
+    Wallpaper panel;
     SetUp(panel, RaisedRaised1, QSize(35, 27));
     panel.setWallpaper(Tile());
     panel.show();
@@ -243,7 +243,7 @@ void TestWallpaper::newPictureRepaints()
 
 void TestWallpaper::resizeKeepsAnchor()
 {
-    TWallpaper panel;
+    Wallpaper panel;
     SetUp(panel, RaisedRaised1, QSize(35, 27));
     panel.setWallpaper(Tile());
     panel.show();
@@ -278,7 +278,7 @@ void TestWallpaper::pictureFile()
     QFETCH(QColor, corner);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("tile.png"));
-    TWallpaper panel;
+    Wallpaper panel;
     SetUp(panel, RaisedRaised1, QSize(35, 27));
 
     panel.setWallpaperFile(path);

@@ -62,7 +62,7 @@ QStringList BlurredPictures(QWidget *window)
         if (!widget->isVisibleTo(window))
             continue;
         QList<qreal> ratios; // of the pictures it shows
-        if (auto *panel = qobject_cast<TWallpaper *>(widget); panel && !panel->wallpaper().isNull())
+        if (auto *panel = qobject_cast<Wallpaper *>(widget); panel && !panel->wallpaper().isNull())
             ratios << panel->wallpaper().devicePixelRatio();
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->pixmap().isNull())
             ratios << label->pixmap().devicePixelRatio();
@@ -179,7 +179,7 @@ void ZoomTest::windowsOpenAtTwiceTheirSize()
         blurred << BlurredPictures(window);
     };
 
-    TfrmSplashScreen splash;
+    SplashScreen splash;
     splash.showNow();
     record(&splash);
     splash.close();
@@ -198,7 +198,7 @@ void ZoomTest::windowsOpenAtTwiceTheirSize()
     }
     QVERIFY(game.start());
     QVERIFY(driver.finished());
-    TMainForm *main = game.mainForm();
+    MainWindow *main = game.mainForm();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     record(main);
@@ -255,7 +255,7 @@ void ZoomTest::boardPicturesAtDoubleSize()
     QVERIFY(game.start());
     game.mainForm()->show();
     QVERIFY(QTest::qWaitForWindowExposed(game.mainForm()));
-    auto *background = game.board()->findChild<TWallpaper *>(QStringLiteral("Wallpaper"));
+    auto *background = game.board()->findChild<Wallpaper *>(QStringLiteral("Wallpaper"));
     QImage backgroundDrawn(background->size() * Zoom, QImage::Format_RGB32);
     backgroundDrawn.setDevicePixelRatio(Zoom);
     background->render(&backgroundDrawn, {}, {}, QWidget::DrawWindowBackground); // without its controls
@@ -263,7 +263,7 @@ void ZoomTest::boardPicturesAtDoubleSize()
     QCOMPARE(backgroundDrawn.copy(QRect(QPoint(0, 0), tile.size())), tile);
     QCOMPARE(backgroundDrawn.copy(QRect(QPoint(tile.width(), 0), tile.size())), tile);
 
-    auto *picture = game.board()->findChild<TWallpaper *>(QStringLiteral("Wallpaper1"));
+    auto *picture = game.board()->findChild<Wallpaper *>(QStringLiteral("Wallpaper1"));
     // The panel's inside, in device pixels, shows the picture's top left.
     const int inset = picture->frameInset() * Zoom;
     const QRect inside(inset, inset, picture->width() * Zoom - 2 * inset, picture->height() * Zoom - 2 * inset);
@@ -308,7 +308,7 @@ void ZoomTest::helpFitsOnTheScreen()
     ModalDriver driver;
     AddSetupSteps(driver, GameSetup());
     QVERIFY(game.start());
-    TMainForm *main = game.mainForm();
+    MainWindow *main = game.mainForm();
     main->show();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -375,7 +375,7 @@ void ZoomTest::doubleSizeBitmapOrNormal()
     RecordingCuePlayer cues;
     QStringList warnings;
     Media media(QDir(dir.path()), cues, [&](const QString &text, int) { warnings << text; });
-    TWallpaper panel;
+    Wallpaper panel;
     const QImage before = Checkerboard(4, Qt::black, Qt::white);
     panel.setWallpaper(before);
 

@@ -19,9 +19,9 @@ QString rule(int hyphens)
     return QString(hyphens, QLatin1Char('-'));
 }
 
-TBevelPanel *makeFramePanel(QWidget *parent)
+BevelPanel *makeFramePanel(QWidget *parent)
 {
-    auto *panel = new TBevelPanel(parent);
+    auto *panel = new BevelPanel(parent);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(14, 13, 230, 158);
     panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
@@ -30,7 +30,7 @@ TBevelPanel *makeFramePanel(QWidget *parent)
 }
 } // namespace
 
-TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
+AboutBox::AboutBox(Media &media, QWidget *parent)
     : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint)
     , m_media(media)
 {
@@ -39,10 +39,10 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     setFixedSize(258, 207);
     setFont(SansFont(11));
 
-    TWallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("splash-tile.png"));
+    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("splash-tile.png"));
     SetHelpContext(wallpaper, AboutHelpContext);
 
-    TBevelPanel *panel = makeFramePanel(wallpaper);
+    BevelPanel *panel = makeFramePanel(wallpaper);
     auto *icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(23, 8, 32, 32);
@@ -58,7 +58,7 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    m_banner = new TBanner(panel);
+    m_banner = new Banner(panel);
     m_banner->setObjectName(QStringLiteral("Banner1"));
     // Wide enough for the longest credit line, and centred in the panel.
     m_banner->setGeometry(22, 50, 187, 101);
@@ -74,10 +74,10 @@ TfrmAboutBox::TfrmAboutBox(Media &media, QWidget *parent)
     m_okButton->setGeometry(91, 176, 75, 25);
     m_okButton->setDefault(true);
     SetHelpContext(m_okButton, AboutHelpContext);
-    connect(m_okButton, &QPushButton::clicked, this, &TfrmAboutBox::OKButtonClick);
+    connect(m_okButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 }
 
-QStringList TfrmAboutBox::creditLines()
+QStringList AboutBox::creditLines()
 {
     return {
         tr("A single or multi-player game for up to "),
@@ -98,25 +98,25 @@ QStringList TfrmAboutBox::creditLines()
     };
 }
 
-void TfrmAboutBox::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_okButton->setFocus();
     FormShow();
 }
 
-void TfrmAboutBox::FormShow()
+void AboutBox::FormShow()
 {
     m_media.PlayCue(Cue::About);
     m_banner->setEnabled(true);
 }
 
-void TfrmAboutBox::OKButtonClick()
+void AboutBox::OKButtonClick()
 {
     accept();
 }
 
-void TfrmAboutBox::done(int result)
+void AboutBox::done(int result)
 {
     // However the box closes, the credits stop where they are.
     m_banner->setEnabled(false);

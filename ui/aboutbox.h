@@ -4,19 +4,19 @@
 #include <QDialog>
 
 class Media;
-class TBanner;
+class Banner;
 class QPushButton;
 
 // Help > About: the program's icon, name and credits that scroll without
 // end, with the about cue as it opens.
-class TfrmAboutBox : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmAboutBox(Media &media, QWidget *parent = nullptr);
+    explicit AboutBox(Media &media, QWidget *parent = nullptr);
 
-    TBanner *banner() const { return m_banner; }
+    Banner *banner() const { return m_banner; }
     static QStringList creditLines();
 
 protected:
@@ -28,6 +28,6 @@ private:
     void OKButtonClick();
 
     Media &m_media;
-    TBanner *m_banner;
+    Banner *m_banner;
     QPushButton *m_okButton;
 };

@@ -6,25 +6,25 @@
 #include <QTimerEvent>
 #include <QtMath>
 
-TBanner::TBanner(QWidget *parent)
+Banner::Banner(QWidget *parent)
     : QWidget(parent)
 {
     // Stopped until someone enables it: lines alone do not start it.
     setEnabled(false);
 }
 
-void TBanner::setLines(const QStringList &lines)
+void Banner::setLines(const QStringList &lines)
 {
     m_lines = lines;
     update();
 }
 
-int TBanner::blockHeight() const
+int Banner::blockHeight() const
 {
     return int(m_lines.size()) * fontMetrics().height();
 }
 
-void TBanner::scrollStep()
+void Banner::scrollStep()
 {
     m_blockTop -= ScrollPixels;
     if (m_blockTop + blockHeight() <= 0)
@@ -32,14 +32,14 @@ void TBanner::scrollStep()
     update();
 }
 
-void TBanner::changeEvent(QEvent *event)
+void Banner::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange)
         updateTimer();
     QWidget::changeEvent(event);
 }
 
-void TBanner::resizeEvent(QResizeEvent *event)
+void Banner::resizeEvent(QResizeEvent *event)
 {
     // The block first enters just below the bottom edge.
     if (!m_placed) {
@@ -49,7 +49,7 @@ void TBanner::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void TBanner::updateTimer()
+void Banner::updateTimer()
 {
     if (isEnabled())
         m_timer.start(ScrollInterval, this);
@@ -57,7 +57,7 @@ void TBanner::updateTimer()
         m_timer.stop();
 }
 
-void TBanner::timerEvent(QTimerEvent *event)
+void Banner::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_timer.timerId())
         scrollStep();
@@ -65,7 +65,7 @@ void TBanner::timerEvent(QTimerEvent *event)
         QWidget::timerEvent(event);
 }
 
-void TBanner::paintEvent(QPaintEvent *)
+void Banner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // Scrolling or stopped, the credits keep their colours.

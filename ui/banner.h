@@ -11,7 +11,7 @@
 // edge and starting again there once its last line has left the top.
 // Disabling stops it where it is, so the next start resumes there. (Qt has
 // no scrolling-text control, hence this small one of our own.)
-class TBanner : public QWidget
+class Banner : public QWidget
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     static constexpr int ScrollInterval = 40;
     static constexpr int ScrollPixels = 1;
 
-    explicit TBanner(QWidget *parent = nullptr);
+    explicit Banner(QWidget *parent = nullptr);
 
     void setLines(const QStringList &lines);
     QStringList lines() const { return m_lines; }

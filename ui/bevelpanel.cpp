@@ -3,13 +3,13 @@
 
 #include <QPainter>
 
-TBevelPanel::TBevelPanel(QWidget *parent)
+BevelPanel::BevelPanel(QWidget *parent)
     : QWidget(parent)
     , m_color(palette().color(QPalette::Button))
 {
 }
 
-void TBevelPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth)
+void BevelPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth)
 {
     m_outer = outer;
     m_inner = inner;
@@ -17,38 +17,38 @@ void TBevelPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth)
     update();
 }
 
-void TBevelPanel::setBorderWidth(int width)
+void BevelPanel::setBorderWidth(int width)
 {
     m_borderWidth = width;
     update();
 }
 
-void TBevelPanel::setColor(const QColor &color)
+void BevelPanel::setColor(const QColor &color)
 {
     m_color = color;
     update();
 }
 
-void TBevelPanel::setCaption(const QString &caption, Qt::Alignment alignment)
+void BevelPanel::setCaption(const QString &caption, Qt::Alignment alignment)
 {
     m_caption = caption;
     m_captionAlignment = alignment;
     update();
 }
 
-int TBevelPanel::frameInset() const
+int BevelPanel::frameInset() const
 {
     return m_borderWidth + (m_outer != Bevel::None ? m_bevelWidth : 0)
            + (m_inner != Bevel::None ? m_bevelWidth : 0);
 }
 
-void TBevelPanel::paintEvent(QPaintEvent *)
+void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintPanel(painter);
 }
 
-void TBevelPanel::paintPanel(QPainter &painter)
+void BevelPanel::paintPanel(QPainter &painter)
 {
     QRect rect = this->rect();
     painter.fillRect(rect, m_color);
@@ -69,7 +69,7 @@ void TBevelPanel::paintPanel(QPainter &painter)
 
 // Light on the top and left edges and shadow on the bottom and right for a
 // raised bevel, the other way round for a lowered one.
-void TBevelPanel::drawBevel(QPainter &painter, QRect rect, Bevel bevel)
+void BevelPanel::drawBevel(QPainter &painter, QRect rect, Bevel bevel)
 {
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
@@ -84,9 +84,9 @@ void TBevelPanel::drawBevel(QPainter &painter, QRect rect, Bevel bevel)
     }
 }
 
-TBevelPanel *AddBevelPanel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth)
+BevelPanel *AddBevelPanel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth)
 {
-    auto *panel = new TBevelPanel(parent);
+    auto *panel = new BevelPanel(parent);
     panel->setGeometry(geometry);
     panel->setBevels(outer, inner, bevelWidth);
     return panel;

@@ -9,12 +9,12 @@ enum class Bevel { None, Raised, Lowered };
 // A panel with an outer bevel, a border of the panel colour, an inner bevel
 // and a centred caption: the framed boxes that sit behind the game's groups
 // and buttons. Other controls can be placed on it.
-class TBevelPanel : public QWidget
+class BevelPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TBevelPanel(QWidget *parent = nullptr);
+    explicit BevelPanel(QWidget *parent = nullptr);
 
     void setBevels(Bevel outer, Bevel inner, int bevelWidth = 1);
     void setBorderWidth(int width);
@@ -50,5 +50,5 @@ private:
 
 // Adds a bevelled panel at `geometry` on `parent`: the framed boxes behind
 // the groups and buttons of the game's dialogs.
-TBevelPanel *AddBevelPanel(QWidget *parent, const QRect &geometry, Bevel outer = Bevel::Raised,
+BevelPanel *AddBevelPanel(QWidget *parent, const QRect &geometry, Bevel outer = Bevel::Raised,
                            Bevel inner = Bevel::Lowered, int bevelWidth = 2);

@@ -6,13 +6,13 @@
 #include <QStyle>
 #include <QToolTip>
 
-TFittedLabel::TFittedLabel(QWidget *parent)
+FittedLabel::FittedLabel(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
 }
 
-QRect TFittedLabel::textArea() const
+QRect FittedLabel::textArea() const
 {
     // The labels this serves have no frame and no indent; the margin is all
     // QLabel takes off its contents.
@@ -20,12 +20,12 @@ QRect TFittedLabel::textArea() const
     return contentsRect().adjusted(m, m, -m, -m);
 }
 
-QString TFittedLabel::shownText() const
+QString FittedLabel::shownText() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideRight, textArea().width());
 }
 
-bool TFittedLabel::event(QEvent *event)
+bool FittedLabel::event(QEvent *event)
 {
     // The tip is worked out when asked for, as the text may have been set by
     // anyone since; a label that shows its whole text keeps the usual tip.
@@ -36,7 +36,7 @@ bool TFittedLabel::event(QEvent *event)
     return QLabel::event(event);
 }
 
-void TFittedLabel::paintEvent(QPaintEvent *event)
+void FittedLabel::paintEvent(QPaintEvent *event)
 {
     const QString shown = shownText();
     if (shown == text()) {

@@ -8,11 +8,11 @@
 // then the label's tool tip. text() always holds the whole text, whoever set
 // it, so the game and screen readers deal with the name as entered; only
 // the painting is cut. (QLabel itself has no way to elide.)
-class TFittedLabel : public QLabel {
+class FittedLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit TFittedLabel(QWidget *parent = nullptr);
+    explicit FittedLabel(QWidget *parent = nullptr);
 
     // What the label shows: the whole text, or as much as fits followed by "…".
     QString shownText() const;

@@ -162,7 +162,7 @@ void Media::PlayCue(Cue cue)
     m_player.play(path);
 }
 
-void Media::LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, int helpContext)
+void Media::LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, int helpContext)
 {
     const QString path = FindFileIgnoringCase(m_folder, fileName);
     if (path.isEmpty() || !panel->loadBitmapFile(path)) {
@@ -173,7 +173,7 @@ void Media::LoadPanelPicture(TWallpaper *panel, const QString &fileName, const Q
         loadDoubleSizePicture(panel, fileName);
 }
 
-void Media::loadDoubleSizePicture(TWallpaper *panel, const QString &fileName)
+void Media::loadDoubleSizePicture(Wallpaper *panel, const QString &fileName)
 {
     const QImage normal = panel->wallpaper();
     const QString path = FindFileIgnoringCase(m_folder, DoubleSizeName(fileName));

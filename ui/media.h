@@ -9,7 +9,7 @@
 #include <memory>
 
 class QSoundEffect;
-class TWallpaper;
+class Wallpaper;
 
 // The five sound cues of the game.
 enum class Cue { Intro, About, Correct, Wrong, Finish };
@@ -59,13 +59,13 @@ public:
     // drawing beside it ("Leaves@2x.bmp") is shown instead, if it is there
     // and readable and exactly twice the size; otherwise, without a word,
     // the normal one.
-    void LoadPanelPicture(TWallpaper *panel, const QString &fileName, const QString &warning, int helpContext);
+    void LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning, int helpContext);
 
     static QString fileOf(Cue cue);
     static void showWarningBox(const QString &text, int helpContext);
 
 private:
-    void loadDoubleSizePicture(TWallpaper *panel, const QString &fileName);
+    void loadDoubleSizePicture(Wallpaper *panel, const QString &fileName);
 
     QDir m_folder;
     CuePlayer &m_player;

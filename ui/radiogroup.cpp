@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
+RadioGroup::RadioGroup(const QString &caption, QWidget *parent)
     : QGroupBox(caption, parent)
     , m_buttons(new QButtonGroup(this))
 {
@@ -23,7 +23,7 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
     });
 }
 
-void TRadioGroup::setItems(const QStringList &items)
+void RadioGroup::setItems(const QStringList &items)
 {
     // The same number of items keeps the buttons, and with them their place
     // in the window's Tab order.
@@ -39,7 +39,7 @@ void TRadioGroup::setItems(const QStringList &items)
         appendItem(item);
 }
 
-void TRadioGroup::appendItem(const QString &item)
+void RadioGroup::appendItem(const QString &item)
 {
     auto *button = new QRadioButton(item, this);
     button->setFont(font());
@@ -51,7 +51,7 @@ void TRadioGroup::appendItem(const QString &item)
     updateTabStop();
 }
 
-void TRadioGroup::removeItem(int index)
+void RadioGroup::removeItem(int index)
 {
     if (index == itemIndex())
         setItemIndex(-1);
@@ -65,18 +65,18 @@ void TRadioGroup::removeItem(int index)
     updateTabStop();
 }
 
-void TRadioGroup::setItemText(int index, const QString &item)
+void RadioGroup::setItemText(int index, const QString &item)
 {
     m_items[index] = item;
     button(index)->setText(item);
 }
 
-int TRadioGroup::itemIndex() const
+int RadioGroup::itemIndex() const
 {
     return m_buttons->checkedId();
 }
 
-void TRadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     if (index < 0 || index >= count()) {
         // An exclusive group cannot uncheck its last checked button.
@@ -90,7 +90,7 @@ void TRadioGroup::setItemIndex(int index)
     button(index)->setChecked(true);
 }
 
-QRadioButton *TRadioGroup::button(int index) const
+QRadioButton *RadioGroup::button(int index) const
 {
     return m_radios.value(index);
 }
@@ -100,7 +100,7 @@ QRadioButton *TRadioGroup::button(int index) const
 // leave the stop on the item chosen before: Tab would land there while
 // another item is selected. Only the selected button takes Tab; the others
 // still take clicks and the arrow keys.
-void TRadioGroup::updateTabStop()
+void RadioGroup::updateTabStop()
 {
     const int stop = std::max(itemIndex(), 0);
     for (int i = 0; i < count(); ++i)

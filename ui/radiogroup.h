@@ -12,12 +12,12 @@ class QRadioButton;
 // accelerator letter and "&&" stands for a plain "&". As on every desktop,
 // the group is one stop of the Tab key, at its selected item (the first when
 // none is), and the arrow keys move the selection within it.
-class TRadioGroup : public QGroupBox
+class RadioGroup : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    explicit TRadioGroup(const QString &caption, QWidget *parent = nullptr);
+    explicit RadioGroup(const QString &caption, QWidget *parent = nullptr);
 
     void setItems(const QStringList &items);
     void appendItem(const QString &item);

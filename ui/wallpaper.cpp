@@ -58,32 +58,32 @@ bool NamesOnlyItsColours(const QImage &image)
 
 } // namespace
 
-TWallpaper::TWallpaper(QWidget *parent)
-    : TBevelPanel(parent)
+Wallpaper::Wallpaper(QWidget *parent)
+    : BevelPanel(parent)
 {
 }
 
-QImage TWallpaper::wallpaper() const
+QImage Wallpaper::wallpaper() const
 {
     readPendingFile();
     return m_picture;
 }
 
-void TWallpaper::setWallpaper(const QImage &image)
+void Wallpaper::setWallpaper(const QImage &image)
 {
     m_pendingFile.clear();
     m_picture = image;
     update();
 }
 
-void TWallpaper::setWallpaperFile(const QString &path)
+void Wallpaper::setWallpaperFile(const QString &path)
 {
     m_pendingFile = path;
     m_picture = QImage();
     update();
 }
 
-void TWallpaper::readPendingFile() const
+void Wallpaper::readPendingFile() const
 {
     if (m_pendingFile.isEmpty())
         return;
@@ -91,14 +91,14 @@ void TWallpaper::readPendingFile() const
     m_pendingFile.clear();
 }
 
-void TWallpaper::showEvent(QShowEvent *event)
+void Wallpaper::showEvent(QShowEvent *event)
 {
     // Before the window is on the screen, so it comes with its picture.
     readPendingFile();
-    TBevelPanel::showEvent(event);
+    BevelPanel::showEvent(event);
 }
 
-bool TWallpaper::loadBitmapFile(const QString &path)
+bool Wallpaper::loadBitmapFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.peek(2) != "BM" || !HoldsAllPixelRows(file))
@@ -113,7 +113,7 @@ bool TWallpaper::loadBitmapFile(const QString &path)
     return true;
 }
 
-void TWallpaper::paintEvent(QPaintEvent *)
+void Wallpaper::paintEvent(QPaintEvent *)
 {
     readPendingFile();
     QPainter painter(this);
@@ -138,9 +138,9 @@ void TWallpaper::paintEvent(QPaintEvent *)
     painter.restore();
 }
 
-TWallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile)
+Wallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile)
 {
-    auto *wallpaper = new TWallpaper(dialog);
+    auto *wallpaper = new Wallpaper(dialog);
     wallpaper->setObjectName(QStringLiteral("Wallpaper1"));
     wallpaper->setGeometry(dialog->rect());
     wallpaper->setBevels(Bevel::None, Bevel::None);

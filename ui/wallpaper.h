@@ -9,12 +9,12 @@
 // at the inner top-left corner and cut at the inner edges. Without a picture
 // it is a plain panel, caption included. The background of the game's
 // windows and the quiz board's category picture.
-class TWallpaper : public TBevelPanel
+class Wallpaper : public BevelPanel
 {
     Q_OBJECT
 
 public:
-    explicit TWallpaper(QWidget *parent = nullptr);
+    explicit Wallpaper(QWidget *parent = nullptr);
 
     QImage wallpaper() const;
     // Copies the image into the panel and repaints it; a null image empties
@@ -45,4 +45,4 @@ private:
 
 // Covers a whole dialog with a wallpaper panel named "Wallpaper1" that tiles
 // one of the game's built-in pictures: the background of the game's dialogs.
-TWallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile);
+Wallpaper *AddDialogWallpaper(QWidget *dialog, const QString &tile);

@@ -15,10 +15,10 @@ PerPlayer<QString> GameSession::defaultNames()
 
 void ResetGameSession(GameSession &session)
 {
-    session.Score.fill(0);
-    for (CategorySlot &slot : session.Slots)
-        slot.QuestionNumbers.clear();
-    session.CurrentPlayer = 1;
+    session.score.fill(0);
+    for (CategorySlot &slot : session.slots)
+        slot.questionNumbers.clear();
+    session.currentPlayer = 1;
 }
 
 QString PlayerLabel(int player)

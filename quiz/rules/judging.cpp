@@ -26,14 +26,14 @@ int NextPlayer(int current, GameMode mode, int playerCount)
 
 void RecordAnswer(GameSession &session, bool correct)
 {
-    const int player = session.CurrentPlayer;
-    session.AnsweredCount[player] += 1;
+    const int player = session.currentPlayer;
+    session.answeredCount[player] += 1;
     if (correct) {
-        session.Score[player] += 2;
-        session.CorrectCount[player] += 1;
+        session.score[player] += 2;
+        session.correctCount[player] += 1;
     } else {
-        session.Score[player] -= 1;
-        session.CurrentPlayer = NextPlayer(player, session.Mode, session.PlayerCount);
+        session.score[player] -= 1;
+        session.currentPlayer = NextPlayer(player, session.mode, session.playerCount);
     }
 }
 
@@ -41,12 +41,12 @@ SlotOutcome AdvanceOrRetire(GameSession &session, int slot, int slotsInPlay)
 {
     if (slot < 0 || slot >= slotsInPlay || slotsInPlay > SlotCount)
         throw std::out_of_range("no category in play at this place");
-    CategorySlot &chosen = session.Slots[slot];
-    if (chosen.QuestionCursor < session.QuestionsPerCategory) {
-        chosen.QuestionCursor += 1;
+    CategorySlot &chosen = session.slots[slot];
+    if (chosen.questionCursor < session.questionsPerCategory) {
+        chosen.questionCursor += 1;
         return SlotOutcome::Advanced;
     }
     for (int i = slot; i < slotsInPlay - 1; ++i)
-        session.Slots[i] = session.Slots[i + 1];
+        session.slots[i] = session.slots[i + 1];
     return SlotOutcome::Retired;
 }

@@ -20,12 +20,12 @@ void openCategory(QuestionTable &table, const QString &caption)
 
 void resetCursorsAndCounters(GameSession &session)
 {
-    for (CategorySlot &slot : session.Slots) {
-        slot.QuestionCursor = 1;
-        slot.MemoryStartsOver = false;
+    for (CategorySlot &slot : session.slots) {
+        slot.questionCursor = 1;
+        slot.memoryStartsOver = false;
     }
-    session.CorrectCount.fill(0);
-    session.AnsweredCount.fill(0);
+    session.correctCount.fill(0);
+    session.answeredCount.fill(0);
 }
 
 void checkEnough(int count, int recordCount)
@@ -107,10 +107,10 @@ void DrawQuestionNumbers(GameSession &session, const QStringList &captions, Ques
             openCategory(table, captions.at(slot));
             const int recordCount = table.recordCount();
             const QBitArray presented = memory ? memory->presented(TableVersion::of(table)) : QBitArray();
-            const CategoryDraw draw = DrawCategory(session.QuestionsPerCategory, recordCount, presented, random);
+            const CategoryDraw draw = DrawCategory(session.questionsPerCategory, recordCount, presented, random);
             for (int number : draw.numbers)
-                session.Slots[slot].QuestionNumbers.append(QString::number(number));
-            session.Slots[slot].MemoryStartsOver = draw.startsOver;
+                session.slots[slot].questionNumbers.append(QString::number(number));
+            session.slots[slot].memoryStartsOver = draw.startsOver;
         }
         if (table.isOpen())
             table.first();

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SilentCues cues;
     QStringList warnings;
     Media media(FuzzFolder(), cues, [&warnings](const QString &text, int) { warnings.append(text); });
-    TWallpaper panel;
+    Wallpaper panel;
     panel.resize(96, 64);
     FUZZ_CHECK(WantsDoubleSizePictures(panel.devicePixelRatio()), QString::number(panel.devicePixelRatio()));
     QImage before(3, 2, QImage::Format_RGB32);

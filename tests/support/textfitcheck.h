@@ -71,7 +71,7 @@ inline QRect insideOf(QGroupBox *group)
     return QRect(QPoint(reach({-1, 0}).x(), reach({0, -1}).y()), QPoint(reach({1, 0}).x(), reach({0, 1}).y()));
 }
 
-inline QRect insideOf(TBevelPanel *panel)
+inline QRect insideOf(BevelPanel *panel)
 {
     const int inset = panel->frameInset();
     return panel->rect().adjusted(inset, inset, -inset, -inset);
@@ -108,7 +108,7 @@ private:
     void addLabel(QLabel *label);
     void addButton(QAbstractButton *button);
     void addTitle(QGroupBox *group);
-    void addBanner(TBanner *banner);
+    void addBanner(Banner *banner);
     void checkClipping();
     void checkFrames();
     void checkOverlaps();
@@ -129,13 +129,13 @@ inline FitCheck::FitCheck(QWidget *window)
             addLabel(label);
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             addButton(button);
-        else if (auto *banner = qobject_cast<TBanner *>(widget))
+        else if (auto *banner = qobject_cast<Banner *>(widget))
             addBanner(banner);
         else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget))
             m_boxes.append({widget, describe(widget, QString()), inWindow(widget, widget->rect()), 0, true});
         if (auto *group = qobject_cast<QGroupBox *>(widget); group && !group->title().isEmpty())
             addTitle(group);
-        if (auto *panel = qobject_cast<TBevelPanel *>(widget); panel && !panel->caption().isEmpty())
+        if (auto *panel = qobject_cast<BevelPanel *>(widget); panel && !panel->caption().isEmpty())
             addText(panel, panel->caption(), insideOf(panel),
                 panel->fontMetrics().boundingRect(insideOf(panel), Qt::AlignLeft | Qt::AlignVCenter, panel->caption()));
     }
@@ -167,7 +167,7 @@ inline void FitCheck::addLabel(QLabel *label)
     QString text = label->text();
     if (text.trimmed().isEmpty())
         return;
-    if (auto *fitted = qobject_cast<TFittedLabel *>(label); fitted && fitted->isElided()) {
+    if (auto *fitted = qobject_cast<FittedLabel *>(label); fitted && fitted->isElided()) {
         text = fitted->shownText();
         if (!text.endsWith(Ellipsis) || toolTipShown(label) != label->text())
             faults << describe(label, label->text()) + " is cut without \"…\" and its whole text as tool tip";
@@ -223,7 +223,7 @@ inline void FitCheck::addTitle(QGroupBox *group)
 }
 
 // The credits scroll through the whole banner, so each line must fit its width.
-inline void FitCheck::addBanner(TBanner *banner)
+inline void FitCheck::addBanner(Banner *banner)
 {
     for (const QString &line : banner->lines()) {
         const int width = qCeil(QFontMetricsF(banner->font()).horizontalAdvance(line));
@@ -260,7 +260,7 @@ inline void FitCheck::checkFrames()
         if (!widget->isVisible())
             continue;
         auto *group = qobject_cast<QGroupBox *>(widget);
-        auto *panel = qobject_cast<TBevelPanel *>(widget);
+        auto *panel = qobject_cast<BevelPanel *>(widget);
         if (!group && !(panel && panel->frameInset() > 0))
             continue;
         const QRect outer = inWindow(widget, widget->rect());
