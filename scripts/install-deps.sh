@@ -16,9 +16,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # The installed game under a virtual X server, the menu entry and AppStream
   # checks, and the Debian package; the end-to-end tests' screenshots
-  # (ImageMagick) and sound recordings (PulseAudio's tools, SoX).
+  # (ImageMagick) and sound recordings (PulseAudio's tools, SoX); openbox,
+  # a light window manager the end-to-end tests also run under.
   packages+=(xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev man-db binutils
-             imagemagick pulseaudio-utils sox
+             imagemagick pulseaudio-utils sox openbox
              qt6-base-private-dev) # the accessibility test switches Qt's accessibility on headless
   # The fuzz targets: clang with libFuzzer and the sanitizers' runtime, and
   # llvm-symbolizer for readable stack traces.

@@ -118,7 +118,12 @@ void PlayerNameDialog::btnOKClick()
 {
     const QString name = m_edtPlayerName->text();
     m_edtPlayerName->clear();
-    if (name.isEmpty())
+    // The next name goes into the field, also after a click on OK has taken
+    // the focus to the button.
+    m_edtPlayerName->setFocus(Qt::OtherFocusReason);
+    // A name of nothing but spaces would be a blank player on the board;
+    // any other name is kept as typed, spaces and all.
+    if (name.trimmed().isEmpty())
         return;
     m_names.append(name);
     if (m_nameEntryIndex >= m_playerCount) {

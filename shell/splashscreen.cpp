@@ -21,8 +21,11 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry, co
 }
 } // namespace
 
+// Not a window that stays on top: a window manager keeps such a window above
+// every other of the game, and the start-up warnings shown while it is up
+// opened under it, half covered.
 SplashScreen::SplashScreen(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplashScreen"));
     // The window has no caption to find it by; its role (WM_WINDOW_ROLE on

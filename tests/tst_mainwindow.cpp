@@ -35,6 +35,8 @@ private Q_SLOTS:
     void closingEndsAtOnce();
     void statusLineFollowsHints();
     void helpKeyRouting();
+    void closingHelpGivesTheFocusBack_data();
+    void closingHelpGivesTheFocusBack();
 
 private:
     QAction *action(const QString &name) const { return m_main->findChild<QAction *>(name); }
@@ -216,6 +218,44 @@ void MainWindowTest::helpKeyRouting()
     QTest::keyClick(fileMenu, Qt::Key_F1);
     QCOMPARE(help.shownAnchor(), QStringLiteral("topic5"));
     fileMenu->close();
+}
+
+void MainWindowTest::closingHelpGivesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("F1 on the board") << false;
+    QTest::newRow("F1 on a highlighted menu item") << true;
+}
+
+// Escape closes help and the keys go on where they went before it opened,
+// as a player expects who goes on with Down or Space.
+void MainWindowTest::closingHelpGivesTheFocusBack()
+{
+    QFETCH(bool, fromMenu);
+    QWidget *control = QApplication::focusWidget();
+    QVERIFY(control);
+    QVERIFY(m_main->isAncestorOf(control));
+    if (fromMenu) {
+        pressKey(Qt::Key_F, Qt::AltModifier); // opens File, its first item highlighted
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_F1);
+    } else {
+        pressKey(Qt::Key_F1);
+    }
+    QWidget *help = m_game->help().window();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(!QApplication::activePopupWidget());
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    // The offscreen platform has no window manager to hand the keyboard to
+    // the next window; the test does as one does.
+    if (!QTest::qWaitForWindowActive(m_main, 200))
+        m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 QTEST_MAIN(MainWindowTest)

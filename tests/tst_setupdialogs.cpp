@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 QList<QRadioButton *> radios(QWidget *dialog, const QString &group)
 {
@@ -54,10 +56,16 @@ private Q_SLOTS:
     void shortTablesAreNamed();
     void untickingCountsDown();
     void namesCycleThroughPlayers();
+    void nameFieldKeepsTheFocus_data();
+    void nameFieldKeepsTheFocus();
+    void blankNamesAreRefused_data();
+    void blankNamesAreRefused();
     void nameLimit_data();
     void nameLimit();
 
 private:
+    QStringList enterNames(const std::function<void(QWidget *dialog)> &firstName);
+
     std::unique_ptr<ModalDriver> m_driver;
 };
 
@@ -262,7 +270,7 @@ void SetupDialogsTest::namesCycleThroughPlayers()
         auto *prompt = shown->findChild<QLabel *>(QStringLiteral("lblPlayer"));
         auto *ok = shown->findChild<QPushButton *>(QStringLiteral("btnOK"));
         Later([=, this] {
-            for (const QString &name : {QString("Ann"), QString(), QString("  "), QString("<b>x</b> & co")}) {
+            for (const QString &name : {QString("Ann"), QString(), QString("  Bo "), QString("<b>x</b> & co")}) {
                 m_driver->log << prompt->text();
                 edit->setText(name);
                 ok->click();
@@ -272,8 +280,94 @@ void SetupDialogsTest::namesCycleThroughPlayers()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(m_driver->log, (QStringList{"Player 1", "1", "Player 2", "1", "Player 2", "1", "Player 3", "1"}));
-    // Spaces are a name, kept as typed; exactly one name per player.
-    QCOMPARE(dialog.names(), (QStringList{"Ann", "  ", "<b>x</b> & co"}));
+    // Names are kept as typed, spaces and all; exactly one name per player.
+    QCOMPARE(dialog.names(), (QStringList{"Ann", "  Bo ", "<b>x</b> & co"}));
+}
+
+// A two-player name dialog: `firstName` deals with the first name, then
+// the steps fill in "Zed" until the dialog closes. Returns the names given.
+QStringList SetupDialogsTest::enterNames(const std::function<void(QWidget *dialog)> &firstName)
+{
+    PlayerNameDialog dialog;
+    dialog.setPlayerCount(2);
+    m_driver->then(QStringLiteral("frmPlayerName"), [&](QWidget *shown) {
+        Later([=] {
+            firstName(shown);
+            auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+            for (int name = 0; name < 2 && shown->isVisible(); ++name) {
+                edit->setText(QStringLiteral("Zed"));
+                shown->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            }
+        });
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.names();
+}
+
+void SetupDialogsTest::nameFieldKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("clickOK"); // a mouse click on OK, or Enter in the field
+    QTest::addColumn<QString>("nextPrompt");
+    QTest::newRow("a name, a click on OK") << "Ann" << true << "Player 2";
+    QTest::newRow("a name, Enter") << "Ann" << false << "Player 2";
+    QTest::newRow("no name, a click on OK") << "" << true << "Player 1";
+    QTest::newRow("no name, Enter") << "" << false << "Player 1";
+}
+
+// Whenever the dialog asks for a name, the typing goes into the field.
+void SetupDialogsTest::nameFieldKeepsTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, clickOK);
+    QFETCH(QString, nextPrompt);
+    const QStringList names = enterNames([&](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"));
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
+        };
+        m_driver->log << focused();
+        QTest::keyClicks(edit, name);
+        if (clickOK)
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        m_driver->log << dialog->findChild<QLabel *>(QStringLiteral("lblPlayer"))->text() << focused();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, QStringLiteral("Bo")); // the next name, typed
+        m_driver->log << edit->text();
+    });
+    QCOMPARE(m_driver->log, (QStringList{"edtPlayerName", nextPrompt, "edtPlayerName", "Bo"}));
+    QCOMPARE(names.size(), 2);
+}
+
+void SetupDialogsTest::blankNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("isName");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces") << "   " << false;
+    QTest::newRow("a tab between spaces") << " \t " << false;
+    QTest::newRow("no-break and ideographic spaces") << QStringLiteral("\u00A0\u3000") << false;
+    QTest::newRow("spaces around a name") << "  Bo " << true;
+    QTest::newRow("a space inside a name") << "Mary Ann" << true;
+}
+
+// A name that is blank once its spaces are taken away is no name: the
+// dialog asks the same player again, as for an empty field. Any other name
+// is kept exactly as typed.
+void SetupDialogsTest::blankNamesAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, isName);
+    const QStringList names = enterNames([&](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtPlayerName"))->setText(typed);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        m_driver->log << dialog->findChild<QLabel *>(QStringLiteral("lblPlayer"))->text();
+    });
+    QCOMPARE(m_driver->log, QStringList{isName ? "Player 2" : "Player 1"});
+    QCOMPARE(names.value(0), isName ? typed : QStringLiteral("Zed"));
 }
 
 void SetupDialogsTest::nameLimit_data()

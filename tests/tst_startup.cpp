@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class StartupTest : public QObject
 {
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void missingTableEndsWithOneWarning();
     void capitalisedTablesPass();
     void missingIntroWarnsThenStarts();
+    void warningsStayAboveTheSplash_data();
+    void warningsStayAboveTheSplash();
 };
 
 void StartupTest::missingTableEndsWithOneWarning()
@@ -95,6 +99,50 @@ void StartupTest::missingIntroWarnsThenStarts()
     QCOMPARE(game.checkedTables().size(), 7);
     QVERIFY(!game.splashScreen()->isVisible());
     QVERIFY(!game.mainForm()->isVisible()); // shown when the event loop starts
+}
+
+void StartupTest::warningsStayAboveTheSplash_data()
+{
+    QTest::addColumn<QString>("missingFile");  // removed from the game's folder
+    QTest::addColumn<QString>("playersTable"); // a broken table in the player's folder
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("a missing table") << "Geography.db" << "" << false;
+    QTest::newRow("a broken player's table") << "" << "History.db" << true;
+    QTest::newRow("a missing intro cue") << "intro.wav" << "" << true;
+}
+
+// Every warning shown while the splash screen is up belongs to it, so a
+// window manager keeps the box above it; and the splash screen does not ask
+// to stay above other windows, which a window manager would put before its
+// own boxes.
+void StartupTest::warningsStayAboveTheSplash()
+{
+    QFETCH(QString, missingFile);
+    QFETCH(QString, playersTable);
+    QFETCH(bool, starts);
+    GameFolder folder;
+    if (!missingFile.isEmpty())
+        folder.remove(missingFile);
+    QTemporaryDir playersFolder;
+    if (!playersTable.isEmpty())
+        WriteFile(playersFolder.filePath(playersTable), "not a question table");
+    RecordingCuePlayer cues;
+    AskwrightGame game(folder.dir(), cues, QuizRandom::systemClock(), {QString(), playersFolder.path(), QString()});
+    ModalDriver driver;
+    driver.then([&](QWidget *box) {
+        const QWindow *owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        driver.log << box->windowTitle()
+                   << (owner && owner == game.splashScreen()->windowHandle() ? QStringLiteral("owned by the splash")
+                                                                             : QStringLiteral("not owned"))
+                   << QString::number(game.splashScreen()->isVisible());
+        ClickBoxButton(box, QStringLiteral("OK"));
+    });
+    if (starts)
+        AddSetupSteps(driver, SetupAnswers());
+    QCOMPARE(game.start(), starts);
+    QVERIFY(driver.finished());
+    QCOMPARE(driver.log.mid(0, 3), (QStringList{"Warning", "owned by the splash", "1"}));
+    QVERIFY(!game.splashScreen()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 QTEST_MAIN(StartupTest)

@@ -6,6 +6,7 @@
 // zoom factors the command line takes.
 
 #include "fixtures.h"
+#include "help.h"
 #include "launchoptions.h"
 #include "mainform.h"
 #include "modaldriver.h"
@@ -18,9 +19,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +117,8 @@ private Q_SLOTS:
     void zoomSetsScaleFactorOnlyWhenGiven();
     void windowsOpenAtTwiceTheirSize();
     void boardPicturesAtDoubleSize();
+    void helpFitsOnTheScreen_data();
+    void helpFitsOnTheScreen();
     void doubleSizeBitmapOrNormal_data();
     void doubleSizeBitmapOrNormal();
 };
@@ -283,6 +289,55 @@ void ZoomTest::boardPicturesAtDoubleSize()
 // Which picture a panel shows for Leaves.bmp with its "@2x" double beside it
 // in various states: the double only when it is sound and fits, otherwise
 // the normal one without a word; a missing normal picture warns as always.
+void ZoomTest::helpFitsOnTheScreen_data()
+{
+    QTest::addColumn<bool>("movedAway"); // opened again after being moved partly off the screen
+    QTest::newRow("opened") << false;
+    QTest::newRow("opened again after a move") << true;
+}
+
+// Zoomed, the help window at its own size is larger than the screen (the
+// offscreen screen of 800 x 600 pixels is 400 x 300 zoomed): it opens within
+// the screen's free area, with its Close button on the screen.
+void ZoomTest::helpFitsOnTheScreen()
+{
+    QFETCH(bool, movedAway);
+    GameFolder folder;
+    RecordingCuePlayer cues;
+    AskwrightGame game(folder.dir(), cues, [] { return quint32(4242); });
+    ModalDriver driver;
+    AddSetupSteps(driver, SetupAnswers());
+    QVERIFY(game.start());
+    MainWindow *main = game.mainForm();
+    main->show();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const QRect room = main->screen()->availableGeometry();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget *help = game.help().window();
+    QVERIFY(help && help->isVisible());
+    if (movedAway) {
+        help->close();
+        help->move(room.bottomRight() - QPoint(50, 50));
+        QApplication::setActiveWindow(main);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(help->isVisible());
+    }
+
+    auto *close = help->findChild<QDialogButtonBox *>(QStringLiteral("HelpButtons"))->button(QDialogButtonBox::Close);
+    const QRect frame = help->frameGeometry();
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1, its frame at (%2, %3), on a screen of %4x%5")
+                                                  .arg(Shown(help))
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
+    QVERIFY(close->isVisible());
+    QVERIFY(room.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    help->close();
+}
+
 void ZoomTest::doubleSizeBitmapOrNormal_data()
 {
     QTest::addColumn<QString>("normalName"); // empty: no normal picture

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <QDialogButtonBox>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -17,6 +20,25 @@
 
 namespace {
 const char *const HelpContextProperty = "helpContext";
+
+// The help window's size when the screen has room for it.
+constexpr QSize HelpWindowSize(520, 560);
+
+// The frame a window manager puts around the help window: its own once it
+// has been on the screen, until then that of the window it opens from.
+QMargins FrameOf(const QWidget *help, const QWidget *opener)
+{
+    for (const QWidget *window : {help, opener}) {
+        if (window && window->windowHandle() && !window->windowHandle()->frameMargins().isNull())
+            return window->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+bool IsMenu(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget);
+}
 } // namespace
 
 void SetHelpContext(QObject *object, HelpTopic topic)
@@ -42,9 +64,19 @@ HelpService::HelpService(const QDir &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
 {
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        m_focusWatch = connect(application, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *now) { noteFocus(now); });
+    }
 }
 
-HelpService::~HelpService() = default;
+HelpService::~HelpService()
+{
+    // Closing the window moves the focus: the service stops watching first.
+    disconnect(m_focusWatch);
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
 
 QWidget *HelpService::window() const
 {
@@ -69,8 +101,9 @@ void HelpService::ensureWindow()
     m_window = std::make_unique<QWidget>(nullptr, Qt::Window);
     m_window->setObjectName(QStringLiteral("HelpViewer"));
     m_window->setWindowTitle(tr("Askwright Help"));
-    m_window->resize(520, 560);
+    m_window->resize(HelpWindowSize);
     m_window->setAttribute(Qt::WA_QuitOnClose, false); // help never keeps the game running
+    m_window->installEventFilter(this);
     m_browser = new QTextBrowser(m_window.get());
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenLinks(true);
@@ -99,13 +132,62 @@ void HelpService::show(const QString &anchor)
         m_browser->setPlainText(tr("The help file %1 was not found beside the game.").arg(fileName()));
     // A window opened while a modal window is up would take no input unless
     // it is modal itself; otherwise it stays beside the game.
-    if (!m_window->isVisible())
+    if (!m_window->isVisible()) {
         m_window->setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
+        fitOnScreen();
+    }
     m_browser->scrollToAnchor(anchor);
     m_shownAnchor = anchor;
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+// Zoomed, the help window can be larger than the screen: it opens within
+// the screen's free area, frame and all, so its Close button can be reached.
+void HelpService::fitOnScreen()
+{
+    const QWidget *opener = QApplication::activeWindow();
+    const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = FrameOf(m_window.get(), opener);
+    const QSize size = HelpWindowSize.boundedTo(room.size().shrunkBy(frame));
+    m_window->resize(size);
+    // The window's position is that of its frame; keep the frame inside.
+    const QSize outer = size.grownBy(frame);
+    const QPoint place(qBound(room.left(), m_window->x(), room.right() + 1 - outer.width()),
+                       qBound(room.top(), m_window->y(), room.bottom() + 1 - outer.height()));
+    if (place != m_window->pos())
+        m_window->move(place);
+}
+
+void HelpService::noteFocus(QWidget *now)
+{
+    // Alt and a menu's letter give the menu bar the focus while the menu is
+    // open; the control before it is where the keys belong.
+    if (now && !IsMenu(now) && !(m_window && m_window->isAncestorOf(now)) && now != m_window.get())
+        m_lastFocus = now;
+}
+
+bool HelpService::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Hide)
+        giveFocusBack();
+    return QObject::eventFilter(watched, event);
+}
+
+// Closing help gives the keys back to the control that had them: after help
+// from a highlighted menu item, the window would otherwise hand the focus to
+// the menu bar, where no key does anything.
+void HelpService::giveFocusBack()
+{
+    QWidget *control = m_lastFocus;
+    if (!control || !control->isVisible())
+        return;
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 HelpKeyFilter::HelpKeyFilter(HelpService &help, QObject *parent)

@@ -40,14 +40,24 @@ public:
 
     static QString fileName() { return QStringLiteral("quiz.hlp"); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void show(const QString &anchor);
     void ensureWindow();
+    void fitOnScreen();
+    void noteFocus(QWidget *now);
+    void giveFocusBack();
 
     QDir m_folder;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;
     QString m_shownAnchor;
+    // The control the keys went to before help opened, outside help and
+    // outside the menus: they go there again once help closes.
+    QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
 };
 
 // Routes F1 as players expect: on a highlighted menu item to that item's

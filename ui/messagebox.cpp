@@ -12,6 +12,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 struct BoxStyle
@@ -104,13 +106,29 @@ QStyle *messageIconStyle()
     return style;
 }
 
+// The window a box belongs to when its caller names none: the modal window
+// or the active one. At start-up neither exists while the splash screen is
+// up; a box that belongs to it stays above it under every window manager.
+QWidget *defaultParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto splash = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->windowType() == Qt::SplashScreen && window->isVisible();
+    });
+    return splash != windows.cend() ? *splash : nullptr;
+}
+
 } // namespace
 
 bool ShowMessage(MessageKind kind, const QString &text, HelpTopic helpTopic, QWidget *parent)
 {
     const BoxStyle style = styleOf(kind);
     if (!parent)
-        parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        parent = defaultParent();
     QMessageBox box(QMessageBox::NoIcon, style.caption,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton, parent);
     box.setStyle(messageIconStyle());

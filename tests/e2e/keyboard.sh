@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays the built Askwright from the keyboard alone: xdotool presses keys,
-# never the mouse. The screen is watched through window titles and
-# screenshots, as in play.sh.
+# Plays the built Askwright from the keyboard: xdotool presses keys, and
+# uses the mouse only to confirm every other name with a click on OK (the
+# next name is then typed straight away, as a player does). The screen is
+# watched through window titles and screenshots, as in play.sh; with or
+# without a window manager (see lib.sh).
 #
 # whole_game sets up a two-player game (Tab to the game type, Down to
 # "Multiple Players", Enter), ticks five categories with Space, asks for 2
@@ -16,23 +18,30 @@
 # long_names sets up four players with 11-letter names of wide letters from
 # the keyboard and keeps a screenshot of the board with a question shown.
 #
-# usage: keyboard.sh whole_game|long_names GAME-DIR ARTIFACT-DIR
+# menu_help sets up a one-player game, then on the board highlights a menu
+# item (Alt+F, Down) and opens its help with F1; Escape closes the help, and
+# Space must then pick the first category, where the focus was before.
+#
+# usage: keyboard.sh whole_game|long_names|menu_help GAME-DIR ARTIFACT-DIR
 set -euo pipefail
 case=$1 game_dir=$2 artifacts=$3
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 rounds=10                    # five categories of 2 questions
+names_ok=(258 121)           # btnOK in the name dialog
 
 keys() {
   xdotool key --delay 40 "$@"
 }
 
-# There is no window manager on the test's X server, and giving the keyboard
-# to the window that comes forward when another closes is a window manager's
-# task: the test does it as one would (never with the mouse).
+# Giving the keyboard to the window that comes forward when another closes
+# is a window manager's task: without one, the test does it as one would
+# (never with the mouse); under one, it waits for the window manager to.
 hand_keyboard_to() {
-  poll 2 has_focus "$1" || xdotool windowfocus --sync "$1"
+  if ! under_window_manager; then
+    poll 2 has_focus "$1" || xdotool windowfocus --sync "$1"
+  fi
   wait_focus "$1"
 }
 
@@ -62,8 +71,17 @@ choose_categories_by_keys() {
   wait_window_gone "Categories and Questions"
 }
 
-# enter_names NAME...: one name after the other; the dialog must ask for
-# exactly as many names as are given.
+# The pointer leaves the game's windows, so no tooltip comes up over what
+# the test watches.
+park_pointer() {
+  local width height
+  read -r width height < <(xdotool getdisplaygeometry)
+  xdotool mousemove $((width - 1)) $((height - 1))
+}
+
+# enter_names NAME...: one name after the other, the first, third, ...
+# confirmed with a click on OK and the others with Enter; the dialog must
+# ask for exactly as many names as are given.
 enter_names() {
   local dialog label count=$#
   dialog=$(wait_window "Player Name Entry")
@@ -72,7 +90,12 @@ enter_names() {
     label=$(signature "$dialog" "$player_label")
     xdotool type --delay 40 "$1"
     shift
-    keys Return
+    if ((n % 2)); then
+      click "$dialog" "${names_ok[@]}"
+      park_pointer
+    else
+      keys Return
+    fi
     if ((n < count)); then
       poll 10 label_changed "$dialog" "$label" || fail "the name dialog did not ask for name $((n + 1)) of $count"
     fi
@@ -98,7 +121,10 @@ play_by_keys() {
       hand_keyboard_to "$(wait_window "Information")"
       keys Return
       wait_window_gone "Information"
-      hand_keyboard_to "$main"
+      # After the last question the statistics window takes the keyboard.
+      if ((round < rounds)); then
+        hand_keyboard_to "$main"
+      fi
       poll 10 question_done || fail "question $round: the question stayed after the wrong-answer box"
     fi
   done
@@ -142,12 +168,30 @@ long_names() {
   check_picture "$(shoot "$main" board-long-names)" 640 480
 }
 
+menu_help() {
+  local help
+  choose_game_type 1
+  choose_categories_by_keys
+  enter_names Ada
+  board_ready
+  keys alt+f Down F1 # File, its second item highlighted, and that item's help
+  help=$(wait_window "Askwright Help")
+  hand_keyboard_to "$help"
+  shoot "$help" menu-item-help >/dev/null
+  keys Escape
+  wait_window_gone "Askwright Help"
+  hand_keyboard_to "$main"
+  keys space # the first category, which had the focus before the menu
+  poll 10 question_shown || fail "Space after closing help picked no category: the keys went nowhere"
+}
+
 e2e_begin "$game_dir"
 start_xvfb
 start_game PULSE_SERVER="unix:$work/no-sound-server"
 case $case in
   whole_game) whole_game ;;
   long_names) long_names ;;
+  menu_help) menu_help ;;
   *) fail "unknown case $case" ;;
 esac
 echo "PASS: $case"

@@ -5,6 +5,11 @@
 # its windows the way a person watches the screen. Every wait polls with a
 # time limit; nothing relies on a fixed pause to be in step with the game.
 #
+# The X server has no window manager, unless ASKWRIGHT_E2E_WM=openbox asks
+# for openbox with the fixed configuration openbox-rc.xml beside this file:
+# frames, title bars, stacking and the keyboard focus are then the window
+# manager's, as on a player's desktop. The same tests run both ways.
+#
 # Sourced by the test scripts, which set `artifacts` (where screenshots and
 # logs are kept) before calling e2e_begin.
 # shellcheck disable=SC2154 # artifacts comes from the sourcing script
@@ -13,6 +18,7 @@ work=""
 game_pid=""
 started_pids=()
 own_display=""
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A pattern for xdotool that matches exactly this window title.
 title() {
@@ -81,11 +87,11 @@ poll() {
   done
 }
 
-# start_xvfb [WIDTHxHEIGHT]: a private X server without a window manager, as
-# DISPLAY, with a screen of 1024x768 unless told. It must not reset when its
-# last client leaves: the test's own short-lived clients (xdotool, import,
-# the sound tools) come and go while the game connects, and a connection
-# that meets a reset is refused.
+# start_xvfb [WIDTHxHEIGHT]: a private X server, as DISPLAY, with a screen
+# of 1024x768 unless told, and the window manager that ASKWRIGHT_E2E_WM
+# names, if any. It must not reset when its last client leaves: the test's
+# own short-lived clients (xdotool, import, the sound tools) come and go
+# while the game connects, and a connection that meets a reset is refused.
 # shellcheck disable=SC2120 # the screen size is optional
 start_xvfb() {
   exec {display_fd}>"$work/display"
@@ -95,6 +101,33 @@ start_xvfb() {
   poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   own_display=":$(head -n1 "$work/display")"
   export DISPLAY=$own_display
+  start_window_manager
+}
+
+under_window_manager() {
+  [ -n "${ASKWRIGHT_E2E_WM:-}" ]
+}
+
+# A window manager announces itself on the root window once it manages it.
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# openbox with the tests' configuration, and a home of its own, so nothing
+# of the machine's user is read or written.
+start_window_manager() {
+  case ${ASKWRIGHT_E2E_WM:-} in
+    '') return ;;
+    openbox) ;;
+    *) fail "ASKWRIGHT_E2E_WM=$ASKWRIGHT_E2E_WM: the tests know only openbox" ;;
+  esac
+  command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh --test installs it)"
+  mkdir -p "$work/openbox"
+  HOME="$work/openbox" XDG_CONFIG_HOME="$work/openbox/config" XDG_CACHE_HOME="$work/openbox/cache" \
+    openbox --sm-disable --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  track $!
+  poll 10 window_manager_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+  echo "under openbox"
 }
 
 # start_game [VAR=VALUE...] [-- ARGUMENT...]: the real game in the copied
@@ -205,8 +238,8 @@ shoot() {
 }
 
 # check_picture FILE [WIDTH HEIGHT]: the screenshot shows a drawn window, not
-# an empty or single-coloured area, and has the window's inside size (there
-# is no window manager, so no frame).
+# an empty or single-coloured area, and has the window's inside size (a
+# window manager's frame is not part of it).
 check_picture() {
   local facts width height colours deviation name
   name=$(basename "$1")
@@ -263,4 +296,57 @@ picture_shown() {
   result=$(compare -metric RMSE -subimage-search "$work/picture-area.png" "$3" null: 2>&1 || true)
   echo "$result"
   awk -v r="$result" -v limit="$4" 'BEGIN { split(r, part, /[()]/); exit !(part[2] != "" && part[2] < limit) }'
+}
+
+# The window's inside on the screen: "WIDTH HEIGHT X Y".
+window_rectangle() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { if (w == "") exit 1; print w, h, x, y }'
+}
+
+# The window's place and size on the screen, as "WxH+X+Y".
+screen_area() {
+  local rectangle width height x y
+  rectangle=$(window_rectangle "$1") || return 1
+  read -r width height x y <<<"$rectangle"
+  printf '%dx%d%+d%+d' "$width" "$height" "$x" "$y"
+}
+
+# The window's rectangle lies within the screen.
+window_on_screen() {
+  local rectangle width height x y screen_width screen_height
+  rectangle=$(window_rectangle "$1") || return 1
+  read -r width height x y <<<"$rectangle"
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height))
+}
+
+# Whether the whole window can be read on the screen: it lies within the
+# screen, and the screen, cut to the window's rectangle, shows exactly what
+# a grab of the window itself shows. Another window in front (the splash
+# screen, say) shows on the screen but not in the window's own grab, which
+# the X server leaves black where the window is covered.
+window_readable() {
+  local area
+  window_on_screen "$1" || return 1
+  area=$(screen_area "$1") || return 1
+  import -window "$1" "$work/window-itself.png" 2>/dev/null || return 1
+  import -window root -crop "$area" +repage "$work/screen-part.png" 2>/dev/null || return 1
+  [ "$(compare -metric AE "$work/window-itself.png" "$work/screen-part.png" null: 2>&1)" = 0 ]
+}
+
+# wait_readable WINDOW NAME: waits until the whole window is readable on the
+# screen; keeps the screen's part as NAME-on-screen.png and the window's own
+# grab as NAME-itself.png.
+wait_readable() {
+  local readable=0
+  rm -f "$work/screen-part.png" "$work/window-itself.png"
+  poll 10 window_readable "$1" && readable=1
+  cp "$work/screen-part.png" "$artifacts/$2-on-screen.png" 2>/dev/null || true
+  cp "$work/window-itself.png" "$artifacts/$2-itself.png" 2>/dev/null || true
+  ((readable)) || fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) is not readable on the screen: \
+at $(screen_area "$1") on a screen of $(xdotool getdisplaygeometry | tr ' ' x); compare $2-on-screen.png with $2-itself.png"
+  echo "$2: the whole window is readable on the screen ($(screen_area "$1"))"
 }

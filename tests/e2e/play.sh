@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built Askwright as a person does: the real executable in a copy
-# of its ready-to-run folder, on a private virtual X server without a window
-# manager, driven only by the keyboard and mouse (xdotool), watched through
-# window titles and screenshots (ImageMagick).
+# of its ready-to-run folder, on a private virtual X server (with or without
+# a window manager, see lib.sh), driven only by the keyboard and mouse
+# (xdotool), watched through window titles and screenshots (ImageMagick).
 #
 # play proves that a whole two-player game can be played from the real
 # windows: the game type dialog is drawn at its size; "Multiple Players" with
@@ -15,8 +15,13 @@
 # Exit (Ctrl+X, confirmed) ends the program with status 0.
 #
 # missing_table proves that without the Geography table the start-up warning
-# appears instead of the game, and that confirming it ends the program with
-# status 0 within a few seconds.
+# appears instead of the game, readable as a whole on the screen (not under
+# the splash screen), and that confirming it ends the program with status 0
+# within a few seconds.
+#
+# broken_own_table proves that a question table of the player's that is not
+# a table at all is named in a start-up warning, readable as a whole on the
+# screen, after which the game goes on to its first dialog.
 #
 # own_questions proves that a player without any special rights plays their
 # own questions: the game is installed into a prefix, a spreadsheet of 40
@@ -25,14 +30,14 @@
 # History's first question on the board comes from the player's table (the
 # memory of asked questions names that table).
 #
-# usage: play.sh play|missing_table|own_questions GAME-DIR ARTIFACT-DIR
+# usage: play.sh play|missing_table|broken_own_table|own_questions GAME-DIR ARTIFACT-DIR
 set -euo pipefail
 case=$1 game_dir=$2 artifacts=$3
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # Places of the controls inside their windows, from their fixed geometry in
-# the code (the windows' insides, as there is no frame).
+# the code (the windows' insides, without a window manager's frame).
 game_type_multiple=(45 69)  # radioGrpType's second item
 game_type_play=(84 120)     # btnPlay
 category_box_x=33           # CheckBox1..7 ticks
@@ -195,6 +200,7 @@ missing_table() {
   rm "$table"
   start_game PULSE_SERVER="unix:$work/no-sound-server"
   warning=$(wait_window "Warning" 30)
+  wait_readable "$warning" warning
   file=$(shoot "$warning" warning)
   check_picture "$file"
   if window_shown "Select a game type to play"; then
@@ -203,6 +209,19 @@ missing_table() {
   wait_focus "$warning"
   xdotool key Return
   wait_game_exit 5 0
+}
+
+broken_own_table() {
+  local warning
+  mkdir -p "$XDG_DATA_HOME/askwright/questions"
+  echo "not a question table" >"$XDG_DATA_HOME/askwright/questions/History.db"
+  start_game PULSE_SERVER="unix:$work/no-sound-server"
+  warning=$(wait_window "Warning" 30)
+  wait_readable "$warning" warning
+  wait_focus "$warning"
+  xdotool key Return
+  wait_window_gone "Warning"
+  wait_window "Select a game type to play" >/dev/null
 }
 
 own_questions() {
@@ -257,6 +276,7 @@ case $case in
     new_game_then_exit
     ;;
   missing_table) missing_table ;;
+  broken_own_table) broken_own_table ;;
   own_questions) own_questions ;;
   *) fail "unknown case $case" ;;
 esac

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to the built Askwright: the real executable in a copy of its
-# ready-to-run folder, on a private virtual X server, plays through a private
-# PulseAudio server whose only output is a null sink; the sink's monitor is
-# recorded and measured with SoX.
+# ready-to-run folder, on a private virtual X server (with or without a
+# window manager, see lib.sh), plays through a private PulseAudio server
+# whose only output is a null sink; the sink's monitor is recorded and
+# measured with SoX.
 #
 # intro proves that starting the game plays the intro cue for real: the
 # recording made while the game starts holds sound as loud as the cue file
@@ -13,8 +14,9 @@
 #
 # missing_intro proves that without intro.wav the game shows the warning
 # "Intro.wav file not found" (a "Warning" box while every table is present,
-# after which the game goes on to the game type dialog) and plays nothing:
-# the recording up to the warning is silent.
+# after which the game goes on to the game type dialog), readable as a whole
+# on the screen, and plays nothing: the recording up to the warning is
+# silent.
 #
 # usage: sound.sh intro|missing_intro GAME-DIR ARTIFACT-DIR
 set -euo pipefail
@@ -126,6 +128,7 @@ missing_intro() {
   start_recording
   start_game PULSE_SERVER="$PULSE_SERVER"
   warning=$(wait_window "Warning" 30)
+  wait_readable "$warning" warning
   file=$(shoot "$warning" warning)
   check_picture "$file"
   # A cue started together with the warning would reach the recorder within

@@ -2,15 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built Askwright zoomed, as on a classroom projector: the real executable
 # started with --zoom 2 in a copy of its ready-to-run folder, on a private
-# virtual X server large enough for it, without a window manager, driven by
-# the keyboard and mouse (xdotool) at the places of play.sh doubled.
+# virtual X server of 1920 x 1080 pixels (with or without a window manager,
+# see lib.sh), driven by the keyboard and mouse (xdotool) at the places of
+# play.sh doubled.
 #
 # zoomed proves that the game type dialog and the main window open at twice
 # their size, that a game can be set up and a category chosen, and that the
 # board then shows the category's picture drawn from its twice-as-large
 # bitmap pixel for pixel (the normal one blown up differs by far more than
 # the tolerance); the screenshot of the zoomed board is kept as
-# board-zoomed.png. Exit (Ctrl+X, confirmed) ends the program with status 0.
+# board-zoomed.png. Help (F1), larger than the screen at twice its size,
+# opens as a whole on the screen, its Close button included, and Escape
+# gives the keyboard back to the board. Exit (Ctrl+X, confirmed) ends the
+# program with status 0.
 #
 # usage: zoom.sh zoomed GAME-DIR ARTIFACT-DIR
 set -euo pipefail
@@ -82,6 +86,18 @@ check_zoomed_picture() {
   echo "twice-as-large category picture found: $result"
 }
 
+# Help at twice its size is taller than the screen: it must open within it.
+help_fits() {
+  local help
+  xdotool key F1
+  help=$(wait_window "Askwright Help")
+  wait_readable "$help" help-zoomed
+  wait_focus "$help"
+  xdotool key Escape
+  wait_window_gone "Askwright Help"
+  wait_focus "$main"
+}
+
 zoomed_game() {
   local file
   start_game PULSE_SERVER="unix:$work/no-sound-server" -- --zoom "$zoom"
@@ -101,6 +117,7 @@ zoomed_game() {
   # shellcheck disable=SC2046
   click "$main" $(zoomed "${idle_spot[@]}")
   wait_focus "$main"
+  help_fits
   xdotool key ctrl+x
   local confirm
   confirm=$(wait_window "Confirm")
@@ -110,8 +127,9 @@ zoomed_game() {
 }
 
 e2e_begin "$game_dir"
-# Room for the 1280 x 960 main window.
-start_xvfb 1600x1200
+# A common large screen, with room for the 1280 x 960 main window and a
+# window manager's title bar.
+start_xvfb 1920x1080
 case $case in
   zoomed) zoomed_game ;;
   *) fail "unknown case $case" ;;
