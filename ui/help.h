@@ -9,7 +9,8 @@ class QTextBrowser;
 class QWidget;
 
 // Help contexts: the number of the help topic that F1 opens for a window,
-// control, menu item or message box. 0 means no topic.
+// control, menu item or message box. 0 means no topic. A window's form sets
+// it as the dynamic property "helpContext" (a number), as SetHelpContext does.
 void SetHelpContext(QObject *object, int context);
 int HelpContextOf(const QObject *object);
 // The context of `widget` or of its nearest enclosing widget that has one,
