@@ -1,93 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statsform.h"
 
-#include "bevelpanel.h"
-#include "fittedlabel.h"
-#include "help.h"
+#include "gamesession.h"
 #include "look.h"
 #include "quizgame.h"
-#include "statistics.h"
-#include "wallpaper.h"
+#include "ui_statsform.h"
 
-#include <QGroupBox>
-#include <QIcon>
-#include <QLabel>
 #include <QPushButton>
-
-namespace {
-constexpr std::array<int, 4> RowTops = {33, 54, 76, 97};
-// The column headers start below the group's frame line, which the style
-// draws under the title; the rows keep their places.
-constexpr int HeaderTop = 21;
-// A name may run up to half an em before the widest share, "100", begins;
-// a longer one is cut there.
-constexpr int NameWidth = 96;
-
-template <typename Label = QLabel>
-Label *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, const QFont &font)
-{
-    auto *label = new Label(parent);
-    label->setText(text);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-} // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget *parent)
     : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint)
+    , m_ui(std::make_unique<Ui::StatisticsWindow>())
 {
-    setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(tr("Game Statistics"));
-    setFixedSize(314, 201);
+    // The game's sans serif is mapped at run time, so it comes from code;
+    // set first, the controls take it as they are made.
     setFont(SansFont(11));
-    SetHelpContext(this, HelpTopic::Statistics);
-
-    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("stats-tile.png"));
-    wallpaper->setFocusPolicy(Qt::StrongFocus);
-    SetHelpContext(wallpaper, HelpTopic::Statistics);
-    AddBevelPanel(wallpaper, {23, 16, 262, 130})->setObjectName(QStringLiteral("Panel3"));
-    AddBevelPanel(wallpaper, {112, 149, 84, 33})->setObjectName(QStringLiteral("Panel1"));
-
-    auto *ok = new QPushButton(QIcon(ImagePath(QStringLiteral("ok.png"))), tr("OK"), wallpaper);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setGeometry(117, 153, 75, 25);
-    ok->setDefault(true);
-    SetHelpContext(ok, HelpTopic::Statistics);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    m_grpBoxStats = new QGroupBox(tr("Statistics"), wallpaper);
-    m_grpBoxStats->setObjectName(QStringLiteral("GrpBoxStats"));
-    m_grpBoxStats->setGeometry(31, 20, 246, 120);
-    m_grpBoxStats->setFont(SerifFont(13, true));
-    SetHint(m_grpBoxStats, tr("Displays player(s) statistics at end of game | "
-                              "Displays player(s) statistics at end of game"));
-    SetHelpContext(m_grpBoxStats, HelpTopic::Statistics);
-    buildRows(m_grpBoxStats);
-    m_grpBoxStats->hide();
-    wallpaper->setFocus();
+    m_ui->setupUi(this);
+    m_ui->Wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("stats-tile.png")));
+    m_statisticsGroup = m_ui->GrpBoxStats;
+    m_rows = {{{m_ui->lblPlayer1, m_ui->lblCorrect1, m_ui->lblScore1},
+               {m_ui->lblPlayer2, m_ui->lblCorrect2, m_ui->lblScore2},
+               {m_ui->lblPlayer3, m_ui->lblCorrect3, m_ui->lblScore3},
+               {m_ui->lblPlayer4, m_ui->lblCorrect4, m_ui->lblScore4}}};
+    setUpFonts();
+    SetHint(m_statisticsGroup, tr("Displays player(s) statistics at end of game | "
+                                  "Displays player(s) statistics at end of game"));
+    for (int player = 1; player <= MaxPlayers; ++player)
+        m_rows.at(player - 1).name->setText(PlayerLabel(player));
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->Wallpaper1->setFocus();
 }
 
-void StatisticsWindow::buildRows(QGroupBox *group)
+StatisticsWindow::~StatisticsWindow() = default;
+
+// Names in the group's bold serif, numbers in the plain one, the column
+// headers smaller and underlined.
+void StatisticsWindow::setUpFonts()
 {
+    m_statisticsGroup->setFont(SerifFont(13, true));
     QFont header = SerifFont(11, true);
     header.setUnderline(true);
-    addLabel(group, QStringLiteral("lblCorrectPercentage"), tr("% Correct"), {95, HeaderTop, 53, 13}, header);
-    addLabel(group, QStringLiteral("lblScore"), tr("Score"), {178, HeaderTop, 29, 13}, header);
-    for (int player = 1; player <= MaxPlayers; ++player) {
-        const int top = RowTops.at(player - 1);
-        Row &row = m_rows.at(player - 1);
-        row.name = addLabel<FittedLabel>(group, QStringLiteral("lblPlayer%1").arg(player), PlayerLabel(player),
-                                          {10, top, NameWidth, 15}, group->font());
-        row.correct = addLabel(group, QStringLiteral("lblCorrect%1").arg(player), QStringLiteral("0"),
-                               {108, top, 30, 15}, SerifFont(13));
-        row.score = addLabel(group, QStringLiteral("lblScore%1").arg(player), QStringLiteral("0"), {180, top, 30, 15},
-                             SerifFont(13));
-        row.correct->setAlignment(Qt::AlignCenter);
-        row.score->setAlignment(Qt::AlignCenter);
-        showRow(row, player == 1);
+    m_ui->lblCorrectPercentage->setFont(header);
+    m_ui->lblScore->setFont(header);
+    for (const Row &row : m_rows) {
+        row.name->setFont(m_statisticsGroup->font());
+        row.correct->setFont(SerifFont(13));
+        row.score->setFont(SerifFont(13));
     }
 }
 
@@ -100,7 +58,7 @@ void StatisticsWindow::showRow(const Row &row, bool visible)
 
 void StatisticsWindow::showResults(const QList<PlayerResult> &results)
 {
-    m_grpBoxStats->show();
+    m_statisticsGroup->show();
     for (int player = 1; player <= MaxPlayers; ++player) {
         const Row &row = m_rows.at(player - 1);
         const bool plays = player <= results.size();
@@ -116,7 +74,7 @@ void StatisticsWindow::showResults(const QList<PlayerResult> &results)
 
 void StatisticsWindow::hideStatistics()
 {
-    m_grpBoxStats->hide();
+    m_statisticsGroup->hide();
 }
 
 void StatisticsWindow::reject()

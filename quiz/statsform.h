@@ -4,7 +4,11 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
+namespace Ui {
+class StatisticsWindow;
+}
 struct PlayerResult;
 class QGroupBox;
 class QLabel;
@@ -17,6 +21,7 @@ class StatisticsWindow : public QDialog
 
 public:
     explicit StatisticsWindow(QWidget *parent = nullptr);
+    ~StatisticsWindow() override;
 
     // Fills the report with each player's line, in the players' order.
     void showResults(const QList<PlayerResult> &results);
@@ -27,15 +32,17 @@ protected:
     void reject() override;
 
 private:
+    // One player's line: name, share of correct answers and score.
     struct Row
     {
         QLabel *name;
         QLabel *correct;
         QLabel *score;
     };
-    void buildRows(QGroupBox *group);
+    void setUpFonts();
     void showRow(const Row &row, bool visible);
 
-    QGroupBox *m_grpBoxStats;
+    std::unique_ptr<Ui::StatisticsWindow> m_ui;
+    QGroupBox *m_statisticsGroup;
     std::array<Row, 4> m_rows{};
 };

@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "categoriesdialog.h"
 
-#include "bevelpanel.h"
 #include "errorreport.h"
 #include "gamesession.h"
-#include "help.h"
 #include "look.h"
 #include "messagebox.h"
 #include "questiondraw.h"
-#include "spinedit.h"
-#include "wallpaper.h"
+#include "ui_categoriesdialog.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 constexpr int RequiredCategories = 5;
-// The first box starts below the group's frame line, which the style draws
-// under the title; the boxes are as wide as the group's inside allows, for
-// "Arts & Literature".
-constexpr std::array<int, CategoryCount> CheckBoxTops = {19, 38, 59, 81, 102, 124, 145};
-constexpr int CheckBoxWidth = 104;
 
 QString displayed(QString caption)
 {
@@ -48,95 +36,69 @@ QString shortfallLine(const TableShortfall &shortfall)
 CategoriesDialog::CategoriesDialog(QuestionStore &store, QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
     , m_store(store)
+    , m_ui(std::make_unique<Ui::CategoriesDialog>())
 {
-    setObjectName(QStringLiteral("frmCategories"));
-    setWindowTitle(tr("Categories and Questions"));
-    setFixedSize(363, 206);
+    // The game's sans serif is mapped at run time, so it comes from code;
+    // set first, the controls take it as they are made.
     setFont(SansFont(11));
-    SetHelpContext(this, HelpTopic::Categories);
-
-    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("categories-tile.png"));
-    buildBackground(wallpaper);
-    buildCategoryGroup(wallpaper);
-    buildQuestionsField(wallpaper);
-
-    m_btnOK = new QPushButton(QIcon(ImagePath(QStringLiteral("ok.png"))), tr("OK"), wallpaper);
-    m_btnOK->setObjectName(QStringLiteral("btnOK"));
-    m_btnOK->setGeometry(214, 163, 75, 25);
-    m_btnOK->setDefault(true);
-    SetHelpContext(m_btnOK, HelpTopic::Categories);
-    connect(m_btnOK, &QPushButton::clicked, this, [this] { ReportErrors([this] { btnOKClick(); }); });
-    m_checkBoxes.front()->setFocus();
+    m_ui->setupUi(this);
+    KeepUnnamed({m_ui->categoriesPanel, m_ui->questionsPanel, m_ui->okPanel, m_ui->instructionPanel,
+                 m_ui->instructionLabel});
+    m_ui->Wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("categories-tile.png")));
+    m_okButton = m_ui->btnOK;
+    setUpFonts();
+    setUpCategoryBoxes();
+    setUpQuestionsField();
+    connect(m_okButton, &QPushButton::clicked, this, [this] { ReportErrors([this] { okClicked(); }); });
+    m_categoryBoxes.front()->setFocus();
 }
+
+CategoriesDialog::~CategoriesDialog() = default;
 
 // Every game's set-up starts at the first category, wherever the last
 // game's left the focus (OK, most likely).
 void CategoriesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_checkBoxes.front()->setFocus();
+    m_categoryBoxes.front()->setFocus();
 }
 
-void CategoriesDialog::buildBackground(QWidget *wallpaper)
+void CategoriesDialog::setUpFonts()
 {
-    AddBevelPanel(wallpaper, {6, 7, 134, 189});
-    AddBevelPanel(wallpaper, {152, 7, 199, 47});
-    AddBevelPanel(wallpaper, {210, 158, 84, 35});
-    BevelPanel *instructionPanel = AddBevelPanel(wallpaper, {173, 71, 155, 71});
-    auto *instruction = new QLabel(
-        tr("Choose your  5 categories and number of questions per category, then click the OK button"),
-        instructionPanel);
-    instruction->setGeometry(instructionPanel->rect().adjusted(6, 4, -6, -4));
-    instruction->setAlignment(Qt::AlignCenter);
-    instruction->setWordWrap(true);
-    instruction->setFont(SerifFont(13, true, true));
-    instruction->setStyleSheet(QStringLiteral("color: black"));
+    m_ui->instructionLabel->setFont(SerifFont(13, true, true));
+    m_ui->GroupBox1->setFont(SansFont(11, true));
 }
 
-void CategoriesDialog::buildCategoryGroup(QWidget *wallpaper)
+// The boxes show the categories in their order on the board; the group's
+// bold title is not theirs.
+void CategoriesDialog::setUpCategoryBoxes()
 {
-    auto *group = new QGroupBox(tr("Categories"), wallpaper);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(13, 13, 120, 173);
-    group->setFont(SansFont(11, true));
+    m_categoryBoxes = {m_ui->CheckBox1, m_ui->CheckBox2, m_ui->CheckBox3, m_ui->CheckBox4,
+                       m_ui->CheckBox5, m_ui->CheckBox6, m_ui->CheckBox7};
     const QList<Category> categories = AllCategories();
-    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
-        auto *box = new QCheckBox(CategoryCaption(categories.at(index)), group);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
-        box->setGeometry(13, CheckBoxTops.at(index), CheckBoxWidth, 17);
+    for (int index = 0; index < int(m_categoryBoxes.size()); ++index) {
+        QCheckBox *box = m_categoryBoxes.at(index);
+        box->setText(CategoryCaption(categories.at(index)));
         box->setFont(SansFont(11));
-        SetHelpContext(box, HelpTopic::Categories);
-        connect(box, &QCheckBox::toggled, this, &CategoriesDialog::CheckBoxClick);
-        m_checkBoxes.at(index) = box;
+        connect(box, &QCheckBox::toggled, this, &CategoriesDialog::categoryToggled);
     }
 }
 
-void CategoriesDialog::buildQuestionsField(QWidget *wallpaper)
+void CategoriesDialog::setUpQuestionsField()
 {
-    auto *panel = new BevelPanel(wallpaper);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(159, 15, 185, 32);
-    panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
-    panel->setCaption(tr("  Questions per category"), Qt::AlignLeft);
-    SetHelpContext(panel, HelpTopic::Categories);
-
-    m_spnEditQuesPerCat = new SpinEdit(wallpaper);
-    m_spnEditQuesPerCat->setObjectName(QStringLiteral("spnEditQuesPerCat"));
-    m_spnEditQuesPerCat->setGeometry(284, 20, 53, 22);
-    m_spnEditQuesPerCat->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
-    m_spnEditQuesPerCat->setValue(5);
-    m_spnEditQuesPerCat->setAccessibleName(tr("Questions per category"));
-    SetHelpContext(m_spnEditQuesPerCat, HelpTopic::Categories);
+    m_questionsField = m_ui->spnEditQuesPerCat;
+    m_questionsField->setRange(MinQuestionsPerCategory, MaxQuestionsPerCategory);
+    m_questionsField->setValue(m_questionsPerCategory);
 }
 
-void CategoriesDialog::CheckBoxClick(bool ticked)
+void CategoriesDialog::categoryToggled(bool ticked)
 {
     m_checkedCount += ticked ? 1 : -1;
 }
 
 void CategoriesDialog::untickAll()
 {
-    for (QCheckBox *box : m_checkBoxes)
+    for (QCheckBox *box : m_categoryBoxes)
         box->setChecked(false);
 }
 
@@ -144,20 +106,20 @@ QList<Category> CategoriesDialog::tickedCategories() const
 {
     QList<Category> ticked;
     const QList<Category> all = AllCategories();
-    for (int index = 0; index < int(m_checkBoxes.size()); ++index) {
-        if (m_checkBoxes.at(index)->isChecked())
+    for (int index = 0; index < int(m_categoryBoxes.size()); ++index) {
+        if (m_categoryBoxes.at(index)->isChecked())
             ticked.append(all.at(index));
     }
     return ticked;
 }
 
-void CategoriesDialog::btnOKClick()
+void CategoriesDialog::okClicked()
 {
     if (m_checkedCount != RequiredCategories) {
         ShowMessage(MessageKind::Warning, tr("You must choose 5 categories"), HelpTopic::Categories, this);
         return;
     }
-    const int questionsPerCategory = QuestionsPerCategoryFromText(m_spnEditQuesPerCat->text());
+    const int questionsPerCategory = QuestionsPerCategoryFromText(m_questionsField->text());
     const QList<Category> ticked = tickedCategories();
     if (!tablesHoldEnoughQuestions(ticked, questionsPerCategory))
         return;

@@ -7,7 +7,11 @@
 #include <QList>
 
 #include <array>
+#include <memory>
 
+namespace Ui {
+class CategoriesDialog;
+}
 class QuestionStore;
 class SpinEdit;
 class QCheckBox;
@@ -22,6 +26,7 @@ class CategoriesDialog : public QDialog
 
 public:
     CategoriesDialog(QuestionStore &store, QWidget *parent = nullptr);
+    ~CategoriesDialog() override;
 
     // What OK took: the categories ticked, in their order, and the questions
     // each gets.
@@ -29,7 +34,8 @@ public:
     int questionsPerCategory() const { return m_questionsPerCategory; }
 
     int checkedCount() const { return m_checkedCount; }
-    QCheckBox *checkBox(int index) const { return m_checkBoxes.at(index); }
+    // The box of the category at `index` in the categories' order.
+    QCheckBox *categoryBox(int index) const { return m_categoryBoxes.at(index); }
     // Unticks every box, as New Game does; each box that was ticked counts
     // itself off.
     void untickAll();
@@ -39,19 +45,20 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildBackground(QWidget *wallpaper);
-    void buildCategoryGroup(QWidget *wallpaper);
-    void buildQuestionsField(QWidget *wallpaper);
-    void CheckBoxClick(bool ticked);
-    void btnOKClick();
+    void setUpFonts();
+    void setUpCategoryBoxes();
+    void setUpQuestionsField();
+    void categoryToggled(bool ticked);
+    void okClicked();
     QList<Category> tickedCategories() const;
     bool tablesHoldEnoughQuestions(const QList<Category> &categories, int questionsPerCategory);
 
     QuestionStore &m_store;
+    std::unique_ptr<Ui::CategoriesDialog> m_ui;
+    std::array<QCheckBox *, 7> m_categoryBoxes{};
+    SpinEdit *m_questionsField;
+    QPushButton *m_okButton;
     QList<Category> m_chosenCategories;
     int m_questionsPerCategory = 5;
-    std::array<QCheckBox *, 7> m_checkBoxes{};
-    SpinEdit *m_spnEditQuesPerCat = nullptr;
-    QPushButton *m_btnOK = nullptr;
     int m_checkedCount = 0;
 };

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gametypedialog.h"
 
-#include "bevelpanel.h"
-#include "help.h"
 #include "look.h"
 #include "radiogroup.h"
-#include "wallpaper.h"
+#include "ui_gametypedialog.h"
 
-#include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 constexpr int SinglePlayerItem = 0;
@@ -17,69 +15,65 @@ constexpr int MultiplePlayersItem = 1;
 
 GameTypeDialog::GameTypeDialog(QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
+    , m_ui(std::make_unique<Ui::GameTypeDialog>())
 {
-    setObjectName(QStringLiteral("frmGameType"));
-    setWindowTitle(tr("Select a game type to play"));
-    setFixedSize(296, 145);
+    // The game's sans serif is mapped at run time, so it comes from code;
+    // set first, the controls take it as they are made.
     setFont(SansFont(11));
-    SetHelpContext(this, HelpTopic::GameType);
+    m_ui->setupUi(this);
+    KeepUnnamed({m_ui->typePanel, m_ui->playersPanel, m_ui->playPanel});
+    m_ui->Wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("gametype-tile.png")));
+    m_typeChoice = m_ui->radioGrpType;
+    m_playerChoice = m_ui->radioGrpPlayers;
+    m_playButton = m_ui->btnPlay;
+    putPlayLastForTab();
 
-    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("gametype-tile.png"));
-    AddBevelPanel(wallpaper, {21, 12, 132, 84});
-    AddBevelPanel(wallpaper, {170, 12, 109, 115});
-    AddBevelPanel(wallpaper, {42, 103, 84, 34});
+    connect(m_typeChoice, &RadioGroup::itemClicked, this, &GameTypeDialog::typeChosen);
+    connect(m_playButton, &QPushButton::clicked, this, &GameTypeDialog::playClicked);
+}
 
-    m_radioGrpType = new RadioGroup(tr("Game Type"), wallpaper);
-    m_radioGrpType->setObjectName(QStringLiteral("radioGrpType"));
-    m_radioGrpType->setGeometry(29, 17, 116, 72);
-    m_radioGrpType->setItems({tr("Single Player"), tr("Multiple Players")});
+GameTypeDialog::~GameTypeDialog() = default;
 
-    m_radioGrpPlayers = new RadioGroup(tr("No. of players"), wallpaper);
-    m_radioGrpPlayers->setObjectName(QStringLiteral("radioGrpPlayers"));
-    m_radioGrpPlayers->setGeometry(178, 17, 94, 103);
-    m_radioGrpPlayers->setItems({tr("2 Players"), tr("3 Players"), tr("4 Players")});
-
-    m_btnPlay = new QPushButton(QIcon(ImagePath(QStringLiteral("play.png"))), tr("&Play"), wallpaper);
-    m_btnPlay->setObjectName(QStringLiteral("btnPlay"));
-    m_btnPlay->setGeometry(47, 108, 75, 25);
-    m_btnPlay->setDefault(true);
-
-    for (QWidget *control : {static_cast<QWidget *>(wallpaper), static_cast<QWidget *>(m_radioGrpType),
-                             static_cast<QWidget *>(m_radioGrpPlayers), static_cast<QWidget *>(m_btnPlay)})
-        SetHelpContext(control, HelpTopic::GameType);
-
-    connect(m_radioGrpType, &RadioGroup::itemClicked, this, &GameTypeDialog::radioGrpTypeClick);
-    connect(m_btnPlay, &QPushButton::clicked, this, &GameTypeDialog::btnPlayClick);
+// The groups make their buttons when the form gives them their items, after
+// every other control: Play goes back behind each group's buttons in turn,
+// so Tab (and a screen reader's list of stops) meets the groups first, as
+// they stand on the screen.
+void GameTypeDialog::putPlayLastForTab()
+{
+    for (const RadioGroup *group : {m_typeChoice, m_playerChoice})
+        QWidget::setTabOrder(group->button(group->count() - 1), m_playButton);
 }
 
 void GameTypeDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    startOver();
 }
 
-void GameTypeDialog::FormShow()
+// Every game's set-up starts as a single-player game, whatever the last
+// game was.
+void GameTypeDialog::startOver()
 {
-    m_radioGrpType->setItemIndex(SinglePlayerItem);
-    m_radioGrpPlayers->setItemIndex(-1);
-    m_radioGrpPlayers->setEnabled(false);
-    m_btnPlay->setFocus();
+    m_typeChoice->setItemIndex(SinglePlayerItem);
+    m_playerChoice->setItemIndex(-1);
+    m_playerChoice->setEnabled(false);
+    m_playButton->setFocus();
 }
 
-void GameTypeDialog::radioGrpTypeClick(int index)
+void GameTypeDialog::typeChosen(int index)
 {
     const bool multiplePlayers = index == MultiplePlayersItem;
-    m_radioGrpPlayers->setEnabled(multiplePlayers);
-    m_radioGrpPlayers->setItemIndex(multiplePlayers ? 0 : -1);
+    m_playerChoice->setEnabled(multiplePlayers);
+    m_playerChoice->setItemIndex(multiplePlayers ? 0 : -1);
 }
 
-void GameTypeDialog::btnPlayClick()
+void GameTypeDialog::playClicked()
 {
-    if (m_radioGrpType->itemIndex() == MultiplePlayersItem) {
+    if (m_typeChoice->itemIndex() == MultiplePlayersItem) {
         m_mode = GameMode::MultiplePlayers;
-        m_playerCount = 2 + m_radioGrpPlayers->itemIndex();
+        m_playerCount = 2 + m_playerChoice->itemIndex();
     } else {
-        m_radioGrpPlayers->setItemIndex(-1);
+        m_playerChoice->setItemIndex(-1);
         m_mode = GameMode::SinglePlayer;
         m_playerCount = 1;
     }

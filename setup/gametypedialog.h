@@ -5,6 +5,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class GameTypeDialog;
+}
 class RadioGroup;
 class QPushButton;
 
@@ -16,6 +21,7 @@ class GameTypeDialog : public QDialog
 
 public:
     explicit GameTypeDialog(QWidget *parent = nullptr);
+    ~GameTypeDialog() override;
 
     // What Play chose: the game type and the number of players.
     GameMode mode() const { return m_mode; }
@@ -26,13 +32,15 @@ protected:
     void reject() override;
 
 private:
-    void FormShow();
-    void radioGrpTypeClick(int index);
-    void btnPlayClick();
+    void putPlayLastForTab();
+    void startOver();
+    void typeChosen(int index);
+    void playClicked();
 
+    std::unique_ptr<Ui::GameTypeDialog> m_ui;
+    RadioGroup *m_typeChoice;
+    RadioGroup *m_playerChoice;
+    QPushButton *m_playButton;
     GameMode m_mode = GameMode::SinglePlayer;
     int m_playerCount = 1;
-    RadioGroup *m_radioGrpType;
-    RadioGroup *m_radioGrpPlayers;
-    QPushButton *m_btnPlay;
 };

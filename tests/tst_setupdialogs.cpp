@@ -163,8 +163,8 @@ void SetupDialogsTest::categoriesNeedExactlyFive()
         ClickBoxButton(box, QStringLiteral("OK"));
         // Mend the choice, the sixth box unticked and the fifth ticked, then OK again.
         Later([&] {
-            dialog.checkBox(5)->setChecked(false);
-            dialog.checkBox(4)->setChecked(true);
+            dialog.categoryBox(5)->setChecked(false);
+            dialog.categoryBox(4)->setChecked(true);
             QCOMPARE(dialog.checkedCount(), 5);
             dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         });
@@ -195,7 +195,7 @@ void SetupDialogsTest::questionsFieldClamps()
     CategoriesDialog dialog(store);
     m_driver->then(QStringLiteral("frmCategories"), [&](QWidget *shown) {
         for (int index = 0; index < 5; ++index)
-            dialog.checkBox(index)->setChecked(true);
+            dialog.categoryBox(index)->setChecked(true);
         auto *field = shown->findChild<QSpinBox *>(QStringLiteral("spnEditQuesPerCat"));
         field->setFocus();
         QLineEdit *edit = field->findChild<QLineEdit *>();
@@ -222,7 +222,7 @@ void SetupDialogsTest::shortTablesAreNamed()
     CategoriesDialog dialog(store);
     m_driver->then(QStringLiteral("frmCategories"), [&](QWidget *shown) {
         for (int index : {0, 1, 2, 3, 4})
-            dialog.checkBox(index)->setChecked(true);
+            dialog.categoryBox(index)->setChecked(true);
         shown->findChild<QSpinBox *>()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
         Click(shown, QStringLiteral("btnOK"));
     });
@@ -230,8 +230,8 @@ void SetupDialogsTest::shortTablesAreNamed()
         m_driver->log << BoxText(box);
         ClickBoxButton(box, QStringLiteral("OK"));
         Later([&] { // fewer questions per category still leaves Arts & Literature empty
-            dialog.checkBox(0)->setChecked(false);
-            dialog.checkBox(5)->setChecked(true);
+            dialog.categoryBox(0)->setChecked(false);
+            dialog.categoryBox(5)->setChecked(true);
             dialog.findChild<QSpinBox *>()->findChild<QLineEdit *>()->setText(QStringLiteral("3"));
             dialog.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         });
@@ -251,11 +251,11 @@ void SetupDialogsTest::untickingCountsDown()
     QuestionStore store{TableLocations(folder.dir())};
     CategoriesDialog dialog(store);
     for (int round = 0; round < 3; ++round) {
-        dialog.checkBox(2)->click();
-        dialog.checkBox(2)->click();
+        dialog.categoryBox(2)->click();
+        dialog.categoryBox(2)->click();
     }
-    dialog.checkBox(0)->click();
-    dialog.checkBox(6)->click();
+    dialog.categoryBox(0)->click();
+    dialog.categoryBox(6)->click();
     QCOMPARE(dialog.checkedCount(), 2);
     dialog.untickAll();
     QCOMPARE(dialog.checkedCount(), 0);

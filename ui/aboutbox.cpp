@@ -2,78 +2,50 @@
 #include "aboutbox.h"
 
 #include "banner.h"
-#include "help.h"
 #include "look.h"
 #include "media.h"
-#include "wallpaper.h"
+#include "ui_aboutbox.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
-
 QString rule(int hyphens)
 {
     return QString(hyphens, QLatin1Char('-'));
-}
-
-BevelPanel *makeFramePanel(QWidget *parent)
-{
-    auto *panel = new BevelPanel(parent);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(14, 13, 230, 158);
-    panel->setBevels(Bevel::Lowered, Bevel::Raised, 1);
-    SetHelpContext(panel, HelpTopic::SoundAndAboutBox);
-    return panel;
 }
 } // namespace
 
 AboutBox::AboutBox(Media &media, QWidget *parent)
     : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint)
     , m_media(media)
+    , m_ui(std::make_unique<Ui::AboutBox>())
 {
-    setObjectName(QStringLiteral("frmAboutBox"));
-    setWindowTitle(tr("About"));
-    setFixedSize(258, 207);
+    // The game's sans serif is mapped at run time, so it comes from code;
+    // set first, the controls take it as they are made.
     setFont(SansFont(11));
+    m_ui->setupUi(this);
+    m_credits = m_ui->Banner1;
+    m_okButton = m_ui->OKButton;
+    setUpLooks();
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
 
-    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("splash-tile.png"));
-    SetHelpContext(wallpaper, HelpTopic::SoundAndAboutBox);
+AboutBox::~AboutBox() = default;
 
-    BevelPanel *panel = makeFramePanel(wallpaper);
-    auto *icon = new QLabel(panel);
-    icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setGeometry(23, 8, 32, 32);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(QPixmap(ImagePath(QStringLiteral("askwright-32.png"))));
-    auto *name = new QLabel(ProgramTitle(), panel);
-    name->setObjectName(QStringLiteral("ProductName"));
-    name->setGeometry(64, 13, 145, 25); // the whole line height of the large serif: the "g" keeps its tail
-    name->setFont(SerifFont(21));
-    auto *line = new QFrame(panel);
-    line->setObjectName(QStringLiteral("Bevel1"));
-    line->setGeometry(12, 45, 207, 6);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-
-    m_banner = new Banner(panel);
-    m_banner->setObjectName(QStringLiteral("Banner1"));
-    // Wide enough for the longest credit line, and centred in the panel.
-    m_banner->setGeometry(22, 50, 187, 101);
-    m_banner->setLines(creditLines());
+// What the form cannot hold: pictures chosen for the screen's pixel
+// density, the serif the game maps at run time, the credits.
+void AboutBox::setUpLooks()
+{
+    m_ui->Wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("splash-tile.png")));
+    m_ui->ProgramIcon->setPixmap(QPixmap(ImagePath(QStringLiteral("askwright-32.png"))));
+    m_ui->ProductName->setText(ProgramTitle());
+    m_ui->ProductName->setFont(SerifFont(21));
+    m_credits->setLines(creditLines());
     // The credits' longest lines are wider than the banner in a normal sans
     // serif; the narrow cut of the same family keeps them whole.
     QFont narrow(QStringLiteral("Liberation Sans Narrow"));
     narrow.setPixelSize(11);
-    m_banner->setFont(narrow);
-
-    m_okButton = new QPushButton(tr("OK"), wallpaper);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
-    m_okButton->setGeometry(91, 176, 75, 25);
-    m_okButton->setDefault(true);
-    SetHelpContext(m_okButton, HelpTopic::SoundAndAboutBox);
-    connect(m_okButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+    m_credits->setFont(narrow);
 }
 
 QStringList AboutBox::creditLines()
@@ -101,23 +73,13 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_okButton->setFocus();
-    FormShow();
-}
-
-void AboutBox::FormShow()
-{
     m_media.PlayCue(Cue::About);
-    m_banner->setEnabled(true);
-}
-
-void AboutBox::OKButtonClick()
-{
-    accept();
+    m_credits->setEnabled(true);
 }
 
 void AboutBox::done(int result)
 {
     // However the box closes, the credits stop where they are.
-    m_banner->setEnabled(false);
+    m_credits->setEnabled(false);
     QDialog::done(result);
 }

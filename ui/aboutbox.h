@@ -3,6 +3,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class AboutBox;
+}
 class Media;
 class Banner;
 class QPushButton;
@@ -15,8 +20,9 @@ class AboutBox : public QDialog
 
 public:
     explicit AboutBox(Media &media, QWidget *parent = nullptr);
+    ~AboutBox() override;
 
-    Banner *banner() const { return m_banner; }
+    Banner *banner() const { return m_credits; }
     static QStringList creditLines();
 
 protected:
@@ -24,10 +30,10 @@ protected:
     void done(int result) override;
 
 private:
-    void FormShow();
-    void OKButtonClick();
+    void setUpLooks();
 
     Media &m_media;
-    Banner *m_banner;
+    std::unique_ptr<Ui::AboutBox> m_ui;
+    Banner *m_credits;
     QPushButton *m_okButton;
 };

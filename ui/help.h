@@ -12,7 +12,8 @@ class QWidget;
 
 // Help contexts: the help topic that F1 opens for a window, control, menu
 // item or message box, kept as its number in the object's "helpContext"
-// property. HelpTopic::None means no topic.
+// property. HelpTopic::None means no topic. A window's form sets the
+// property itself, as a number.
 void SetHelpContext(QObject *object, HelpTopic topic);
 HelpTopic HelpContextOf(const QObject *object);
 // The context of `widget` or of its nearest enclosing widget that has one,

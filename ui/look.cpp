@@ -71,6 +71,12 @@ void SetHint(QAction *action, const QString &hint)
     action->setStatusTip(parts.status);
 }
 
+void KeepUnnamed(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets)
+        widget->setObjectName(QString());
+}
+
 Qt::WindowFlags FixedDialogFlags()
 {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

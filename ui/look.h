@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
+
 class QAction;
 class QWidget;
 
@@ -32,6 +34,11 @@ struct HintParts
 HintParts SplitHint(const QString &hint);
 void SetHint(QWidget *widget, const QString &hint);
 void SetHint(QAction *action, const QString &hint);
+
+// Designer names every widget of a form, while the plain panels and texts
+// behind the game's controls never had an object name: this takes the
+// form's name off them again, so outside tools see the windows as before.
+void KeepUnnamed(std::initializer_list<QWidget *> widgets);
 
 // A dialog frame with a title bar but no system menu and no caption
 // buttons: the game's set-up dialogs can only be left through their buttons.

@@ -9,7 +9,13 @@
 #include <memory>
 
 RadioGroup::RadioGroup(const QString &caption, QWidget *parent)
-    : QGroupBox(caption, parent)
+    : RadioGroup(parent)
+{
+    setTitle(caption);
+}
+
+RadioGroup::RadioGroup(QWidget *parent)
+    : QGroupBox(parent)
     , m_buttons(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);

@@ -15,8 +15,12 @@ class QRadioButton;
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
+    // For the windows' forms, which give a group its caption (title) and its
+    // items after every control is made.
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
 
 public:
+    explicit RadioGroup(QWidget *parent = nullptr);
     explicit RadioGroup(const QString &caption, QWidget *parent = nullptr);
 
     void setItems(const QStringList &items);
