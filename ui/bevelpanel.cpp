@@ -17,6 +17,21 @@ void BevelPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth)
     update();
 }
 
+void BevelPanel::setBevelOuter(Bevel outer)
+{
+    setBevels(outer, m_inner, m_bevelWidth);
+}
+
+void BevelPanel::setBevelInner(Bevel inner)
+{
+    setBevels(m_outer, inner, m_bevelWidth);
+}
+
+void BevelPanel::setBevelWidth(int width)
+{
+    setBevels(m_outer, m_inner, width);
+}
+
 void BevelPanel::setBorderWidth(int width)
 {
     m_borderWidth = width;

@@ -17,6 +17,10 @@ public:
     explicit BevelPanel(QWidget *parent = nullptr);
 
     void setBevels(Bevel outer, Bevel inner, int bevelWidth = 1);
+    // One at a time, as the windows' forms set them.
+    void setBevelOuter(Bevel outer);
+    void setBevelInner(Bevel inner);
+    void setBevelWidth(int width);
     void setBorderWidth(int width);
     void setColor(const QColor &color);
     void setCaption(const QString &caption, Qt::Alignment alignment = Qt::AlignCenter);
