@@ -4,7 +4,7 @@
 
 #include "fixtures.h"
 #include "help.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "media.h"
 #include "modaldriver.h"
 #include "setupsteps.h"

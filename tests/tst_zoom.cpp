@@ -7,7 +7,7 @@
 
 #include "fixtures.h"
 #include "launchoptions.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "setupsteps.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "aboutbox.h"
 #include "bevelpanel.h"
