@@ -5,7 +5,7 @@
 #include "askedmemory.h"
 #include "launchoptions.h"
 #include "look.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "media.h"
 #include "startup.h"
 

@@ -3,7 +3,7 @@
 
 #include "categoriesdialog.h"
 #include "gametypedialog.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "playernamedialog.h"
 #include "questionstore.h"
 #include "quizboard.h"

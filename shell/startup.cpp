@@ -7,7 +7,7 @@
 #include "errorreport.h"
 #include "gametypedialog.h"
 #include "help.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "media.h"
 #include "messagebox.h"
 #include "newgameflow.h"

@@ -4,7 +4,7 @@
 // events through QAccessible, and a right or wrong answer shows on the
 // answering player's score row.
 #include "fixtures.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "setupsteps.h"

@@ -4,7 +4,7 @@
 
 #include "askedmemory.h"
 #include "fixtures.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "questiontable.h"
 #include "setupsteps.h"

@@ -4,7 +4,7 @@
 
 #include "fixtures.h"
 #include "help.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "media.h"
 #include "modaldriver.h"
 #include "setupsteps.h"
@@ -34,6 +34,8 @@ private Q_SLOTS:
     void exitAsksFirst();
     void closingEndsAtOnce();
     void statusLineFollowsHints();
+    void speedButtonsTriggerTheMenuCommands_data();
+    void speedButtonsTriggerTheMenuCommands();
     void helpKeyRouting();
     void closingHelpGivesTheFocusBack_data();
     void closingHelpGivesTheFocusBack();
@@ -186,6 +188,57 @@ void MainWindowTest::statusLineFollowsHints()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(about, &leave);
     QCOMPARE(status->currentMessage(), QString());
+}
+
+void MainWindowTest::speedButtonsTriggerTheMenuCommands_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window"); // the modal window the command opens, if any
+    QTest::addColumn<QString>("closeWith");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("statusTip");
+    QTest::newRow("new game") << "SpeedButton1" << "FileNewItem" << "Confirm" << "&No" << "Start New Game "
+                              << " Start New Game";
+    QTest::newRow("help") << "SpeedButton2" << "HelpContentsItem" << "" << "" << "Help Contents "
+                          << " Help Contents";
+    QTest::newRow("about") << "SpeedButton3" << "HelpAboutItem" << "frmAboutBox" << "OKButton"
+                           << "About Askwright " << "  About Askwright";
+    QTest::newRow("exit") << "SpeedButton4" << "FileExitItem" << "Confirm" << "&No" << "Exit Askwright "
+                          << " Exit Askwright";
+}
+
+// A speed button runs its menu item's command, the same action, but keeps
+// its own picture and hint: the menu item has no picture and other tips.
+void MainWindowTest::speedButtonsTriggerTheMenuCommands()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(QString, closeWith);
+    QFETCH(QString, tip);
+    QFETCH(QString, statusTip);
+    auto *speedButton = m_main->findChild<QToolButton *>(button);
+    QAction *item = action(command);
+    QVERIFY(speedButton && item);
+    QSignalSpy triggered(item, &QAction::triggered);
+    ModalDriver driver;
+    if (!window.isEmpty()) {
+        driver.then(window, [&](QWidget *modal) {
+            if (qobject_cast<QMessageBox *>(modal))
+                ClickBoxButton(modal, closeWith);
+            else
+                Click(modal, closeWith);
+        });
+    }
+    speedButton->click();
+    QVERIFY(driver.finished());
+    QCOMPARE(triggered.size(), 1);
+    QCOMPARE(speedButton->toolTip(), tip);
+    QCOMPARE(speedButton->statusTip(), statusTip);
+    QVERIFY(speedButton->statusTip() != item->statusTip());
+    QVERIFY(!speedButton->icon().isNull());
+    QVERIFY(item->icon().isNull());
 }
 
 void MainWindowTest::helpKeyRouting()

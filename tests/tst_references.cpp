@@ -13,7 +13,7 @@
 #include "fixtures.h"
 #include "help.h"
 #include "look.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "quizgame.h"

@@ -8,7 +8,7 @@
 #include "fixtures.h"
 #include "launchoptions.h"
 #include "look.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "referencepictures.h"

@@ -3,7 +3,7 @@
 // order in which the first game's windows appear.
 
 #include "fixtures.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "setupsteps.h"
 #include "splashscreen.h"

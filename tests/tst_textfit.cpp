@@ -6,7 +6,7 @@
 
 #include "fixtures.h"
 #include "look.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "setupsteps.h"

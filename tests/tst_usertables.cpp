@@ -6,7 +6,7 @@
 #include "fixtures.h"
 #include "quizboard.h"
 #include "tablewriter.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "setupsteps.h"
 #include "startup.h"

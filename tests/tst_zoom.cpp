@@ -8,7 +8,7 @@
 #include "fixtures.h"
 #include "help.h"
 #include "launchoptions.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "quizboard.h"
 #include "setupsteps.h"

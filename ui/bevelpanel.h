@@ -23,6 +23,7 @@ public:
     explicit BevelPanel(QWidget *parent = nullptr);
 
     void setBevels(Bevel outer, Bevel inner, int bevelWidth = 1);
+    // One at a time, as the windows' forms set them.
     void setBevelOuter(Bevel outer);
     void setBevelInner(Bevel inner);
     void setBevelWidth(int width);

@@ -12,7 +12,7 @@
 #include "fixtures.h"
 #include "gamesession.h"
 #include "look.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "media.h"
 #include "modaldriver.h"
 #include "setupsteps.h"

@@ -4,7 +4,7 @@
 // game must still end with the statistics its answers earned.
 
 #include "fixtures.h"
-#include "mainform.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "setupsteps.h"
 #include "startup.h"

@@ -16,7 +16,8 @@ class QToolButton;
 
 // The frame of the game: menu, speed bar, status line, and the quiz board
 // filling the rest. Carries the commands New Game, Sound, Exit, Help
-// Contents and About.
+// Contents and About, each one QAction that its menu item and its speed
+// button (where it has one) both trigger.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -47,19 +48,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
+    void placeOnScreen();
     void createActions();
     void createMenus();
     void createSpeedBar();
     void createStatusLine();
-    QToolButton *addSpeedButton(int index, const QString &picture, const QString &hint, bool hasDisabledPicture);
+    void addSpeedButton(int index, const QString &picture, const QString &hint, bool hasDisabledPicture,
+                        QAction *action);
 
-    void FileNew();
-    void Sound1Click(bool checked);
-    void FileExitItemClick();
-    void HelpContents();
-    void HelpAbout();
-    void ShowHint(const QString &hint);
+    void newGameTriggered();
+    void soundToggled(bool on);
+    void exitTriggered();
+    void helpContentsTriggered();
+    void aboutTriggered();
+    void showHint(const QString &hint);
 
     Media &m_media;
     HelpService &m_help;
@@ -68,10 +70,10 @@ private:
     QWidget *m_client = nullptr;
     QWidget *m_speedBar = nullptr;
     QStatusBar *m_statusLine = nullptr;
-    QAction *m_fileNewItem = nullptr;
-    QAction *m_sound1 = nullptr;
-    QAction *m_fileExitItem = nullptr;
-    QAction *m_helpContentsItem = nullptr;
-    QAction *m_helpAboutItem = nullptr;
-    std::array<QAction *, 7> m_categoryItems{};
+    QAction *m_newGameAction = nullptr;
+    QAction *m_soundAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_helpContentsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    std::array<QAction *, 7> m_categoryActions{};
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "aboutbox.h"
 #include "bevelpanel.h"
@@ -47,10 +47,11 @@ MainWindow::MainWindow(Media &media, HelpService &help, QWidget *parent)
     createMenus();
     createSpeedBar();
     createStatusLine();
-    FormCreate();
+    placeOnScreen();
 }
 
-void MainWindow::FormCreate()
+// A fixed size, in the middle of the screen.
+void MainWindow::placeOnScreen()
 {
     setFixedSize(640, 480);
     if (const QScreen *screen = QApplication::primaryScreen())
@@ -64,23 +65,24 @@ void MainWindow::setGameIcon()
 
 void MainWindow::createActions()
 {
-    m_fileNewItem = makeAction(this, QStringLiteral("FileNewItem"), tr("&New Game"), Qt::CTRL | Qt::Key_N,
-                               HelpTopic::NewGame, tr("Start a new game of Askwright"));
-    m_sound1 = makeAction(this, QStringLiteral("Sound1"), tr("&Sound"), Qt::CTRL | Qt::Key_S, HelpTopic::SoundAndAboutBox, QString());
-    m_sound1->setCheckable(true);
-    m_sound1->setChecked(true);
-    m_fileExitItem = makeAction(this, QStringLiteral("FileExitItem"), tr("E&xit"), Qt::CTRL | Qt::Key_X, HelpTopic::Exit,
-                                tr("Exit Askwright"));
-    m_helpContentsItem = makeAction(this, QStringLiteral("HelpContentsItem"), tr("&Contents"), Qt::Key_F1,
-                                    HelpTopic::Contents, tr("Display the help contents screen"));
-    m_helpAboutItem = makeAction(this, QStringLiteral("HelpAboutItem"), tr("&About"), QKeySequence(), HelpTopic::About,
-                                 tr("Show program information"));
+    m_newGameAction = makeAction(this, QStringLiteral("FileNewItem"), tr("&New Game"), Qt::CTRL | Qt::Key_N,
+                                 HelpTopic::NewGame, tr("Start a new game of Askwright"));
+    m_soundAction = makeAction(this, QStringLiteral("Sound1"), tr("&Sound"), Qt::CTRL | Qt::Key_S, HelpTopic::SoundAndAboutBox,
+                               QString());
+    m_soundAction->setCheckable(true);
+    m_soundAction->setChecked(true);
+    m_exitAction = makeAction(this, QStringLiteral("FileExitItem"), tr("E&xit"), Qt::CTRL | Qt::Key_X, HelpTopic::Exit,
+                              tr("Exit Askwright"));
+    m_helpContentsAction = makeAction(this, QStringLiteral("HelpContentsItem"), tr("&Contents"), Qt::Key_F1,
+                                      HelpTopic::Contents, tr("Display the help contents screen"));
+    m_aboutAction = makeAction(this, QStringLiteral("HelpAboutItem"), tr("&About"), QKeySequence(), HelpTopic::About,
+                               tr("Show program information"));
 
-    connect(m_fileNewItem, &QAction::triggered, this, &MainWindow::FileNew);
-    connect(m_sound1, &QAction::toggled, this, &MainWindow::Sound1Click);
-    connect(m_fileExitItem, &QAction::triggered, this, &MainWindow::FileExitItemClick);
-    connect(m_helpContentsItem, &QAction::triggered, this, &MainWindow::HelpContents);
-    connect(m_helpAboutItem, &QAction::triggered, this, &MainWindow::HelpAbout);
+    connect(m_newGameAction, &QAction::triggered, this, &MainWindow::newGameTriggered);
+    connect(m_soundAction, &QAction::toggled, this, &MainWindow::soundToggled);
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitTriggered);
+    connect(m_helpContentsAction, &QAction::triggered, this, &MainWindow::helpContentsTriggered);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutTriggered);
 }
 
 void MainWindow::createMenus()
@@ -88,33 +90,35 @@ void MainWindow::createMenus()
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
     SetHelpContext(fileMenu, HelpTopic::FileMenu);
-    fileMenu->addAction(m_fileNewItem);
-    fileMenu->addAction(m_sound1);
+    fileMenu->addAction(m_newGameAction);
+    fileMenu->addAction(m_soundAction);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("N4"));
-    fileMenu->addAction(m_fileExitItem);
+    fileMenu->addAction(m_exitAction);
 
     QMenu *categories = menuBar()->addMenu(tr("Categories"));
     categories->setObjectName(QStringLiteral("Categories1"));
     SetHint(categories->menuAction(), tr("Displays which categories were chosen for this game"));
     categories->menuAction()->setVisible(false);
     const QList<Category> all = AllCategories();
-    for (int index = 0; index < int(m_categoryItems.size()); ++index) {
+    for (int index = 0; index < int(m_categoryActions.size()); ++index) {
         QAction *item = categories->addAction(CategoryCaption(all.at(index)));
         item->setObjectName(CategoryStem(all.at(index)) + QLatin1Char('1'));
         item->setCheckable(true);
         item->setEnabled(false);
-        m_categoryItems.at(index) = item;
+        m_categoryActions.at(index) = item;
     }
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     SetHelpContext(helpMenu, HelpTopic::HelpMenu);
-    helpMenu->addAction(m_helpContentsItem);
-    helpMenu->addAction(m_helpAboutItem);
+    helpMenu->addAction(m_helpContentsAction);
+    helpMenu->addAction(m_aboutAction);
 }
 
-QToolButton *MainWindow::addSpeedButton(int index, const QString &picture, const QString &hint,
-                                       bool hasDisabledPicture)
+// A speed button triggers its command's action, as the menu item does, but
+// keeps a picture and a hint of its own: the action's tip is the menu's.
+void MainWindow::addSpeedButton(int index, const QString &picture, const QString &hint, bool hasDisabledPicture,
+                                QAction *action)
 {
     QIcon icon(ImagePath(picture + QStringLiteral(".png")));
     if (hasDisabledPicture)
@@ -127,7 +131,7 @@ QToolButton *MainWindow::addSpeedButton(int index, const QString &picture, const
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     SetHint(button, hint);
-    return button;
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
 }
 
 void MainWindow::createSpeedBar()
@@ -143,14 +147,10 @@ void MainWindow::createSpeedBar()
     layout->addWidget(speedBar);
     setCentralWidget(m_client);
 
-    connect(addSpeedButton(0, QStringLiteral("new-game"), tr("Start New Game | Start New Game"), false),
-            &QToolButton::clicked, this, &MainWindow::FileNew);
-    connect(addSpeedButton(1, QStringLiteral("help"), tr("Help Contents | Help Contents"), true),
-            &QToolButton::clicked, this, &MainWindow::HelpContents);
-    connect(addSpeedButton(2, QStringLiteral("about"), tr("About Askwright |  About Askwright"), true),
-            &QToolButton::clicked, this, &MainWindow::HelpAbout);
-    connect(addSpeedButton(3, QStringLiteral("exit"), tr("Exit Askwright | Exit Askwright"), true),
-            &QToolButton::clicked, this, &MainWindow::FileExitItemClick);
+    addSpeedButton(0, QStringLiteral("new-game"), tr("Start New Game | Start New Game"), false, m_newGameAction);
+    addSpeedButton(1, QStringLiteral("help"), tr("Help Contents | Help Contents"), true, m_helpContentsAction);
+    addSpeedButton(2, QStringLiteral("about"), tr("About Askwright |  About Askwright"), true, m_aboutAction);
+    addSpeedButton(3, QStringLiteral("exit"), tr("Exit Askwright | Exit Askwright"), true, m_exitAction);
 }
 
 void MainWindow::createStatusLine()
@@ -178,18 +178,18 @@ void MainWindow::setAboutBox(AboutBox *about)
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
+        showHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
 }
 
-void MainWindow::ShowHint(const QString &hint)
+void MainWindow::showHint(const QString &hint)
 {
     m_statusLine->showMessage(hint);
 }
 
-void MainWindow::FileNew()
+void MainWindow::newGameTriggered()
 {
     if (!m_board)
         return;
@@ -202,33 +202,33 @@ void MainWindow::FileNew()
 void MainWindow::showChosenCategories(const QList<Category> &categories)
 {
     const QList<Category> all = AllCategories();
-    for (int index = 0; index < int(m_categoryItems.size()); ++index)
-        m_categoryItems.at(index)->setChecked(categories.contains(all.at(index)));
+    for (int index = 0; index < int(m_categoryActions.size()); ++index)
+        m_categoryActions.at(index)->setChecked(categories.contains(all.at(index)));
 }
 
 void MainWindow::clearChosenCategories()
 {
-    for (QAction *item : m_categoryItems)
+    for (QAction *item : m_categoryActions)
         item->setChecked(false);
 }
 
-void MainWindow::Sound1Click(bool checked)
+void MainWindow::soundToggled(bool on)
 {
-    m_media.setSoundOn(checked);
+    m_media.setSoundOn(on);
 }
 
-void MainWindow::FileExitItemClick()
+void MainWindow::exitTriggered()
 {
     if (ShowMessage(MessageKind::Confirmation, tr("Are you sure you wish\r\nto quit Askwright?"), HelpTopic::Exit, this))
         Q_EMIT exitRequested();
 }
 
-void MainWindow::HelpContents()
+void MainWindow::helpContentsTriggered()
 {
     m_help.showContents();
 }
 
-void MainWindow::HelpAbout()
+void MainWindow::aboutTriggered()
 {
     if (m_about)
         m_about->exec();
