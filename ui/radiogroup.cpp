@@ -29,11 +29,6 @@ RadioGroup::RadioGroup(QWidget *parent)
     });
 }
 
-RadioGroup::RadioGroup(QWidget *parent)
-    : RadioGroup(QString(), parent)
-{
-}
-
 void RadioGroup::setItems(const QStringList &items)
 {
     // The same number of items keeps the buttons, and with them their place

@@ -22,8 +22,6 @@ class RadioGroup : public QGroupBox
 public:
     explicit RadioGroup(QWidget *parent = nullptr);
     explicit RadioGroup(const QString &caption, QWidget *parent = nullptr);
-    // Without a caption yet, as a window's form makes it.
-    explicit RadioGroup(QWidget *parent = nullptr);
 
     void setItems(const QStringList &items);
     void appendItem(const QString &item);
