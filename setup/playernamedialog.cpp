@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playernamedialog.h"
 
-#include "bevelpanel.h"
 #include "gamesession.h"
-#include "help.h"
 #include "look.h"
-#include "wallpaper.h"
+#include "ui_playernamedialog.h"
 
-#include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,81 +42,66 @@ private:
     int m_limit;
 };
 
-QLabel *addPromptPanel(QWidget *wallpaper)
-{
-    auto *prompt = new BevelPanel(wallpaper);
-    prompt->setGeometry(12, 16, 283, 39);
-    prompt->setBevels(Bevel::Lowered, Bevel::Raised, 1);
-    auto *player = new QLabel(prompt);
-    player->setObjectName(QStringLiteral("lblPlayer"));
-    player->setGeometry(9, 12, 94, 16);
-    player->setFont(SansFont(11, true));
-    player->setTextFormat(Qt::PlainText);
-    auto *instruction = new QLabel(QObject::tr("Enter your first name in the edit box and click OK"), prompt);
-    instruction->setGeometry(110, 7, 166, 26);
-    instruction->setWordWrap(true);
-    instruction->setFont(SansFont(11, true));
-    return player;
-}
 } // namespace
 
 PlayerNameDialog::PlayerNameDialog(QWidget *parent)
     : QDialog(parent, FixedDialogFlags())
+    , m_ui(std::make_unique<Ui::PlayerNameDialog>())
 {
-    setObjectName(QStringLiteral("frmPlayerName"));
-    setWindowTitle(tr("Player Name Entry"));
-    setFixedSize(304, 176);
+    // The game's sans serif is mapped at run time, so it comes from code;
+    // set first, the controls take it as they are made.
     setFont(SansFont(11));
-    SetHelpContext(this, HelpTopic::PlayerNames);
+    m_ui->setupUi(this);
+    KeepUnnamed({m_ui->promptFramePanel, m_ui->namePanel, m_ui->okPanel, m_ui->promptPanel,
+                 m_ui->instructionLabel, m_ui->nameGroup});
+    m_ui->Wallpaper1->setWallpaperFile(ImagePath(QStringLiteral("playername-tile.png")));
+    m_promptLabel = m_ui->lblPlayer;
+    m_nameField = m_ui->edtPlayerName;
+    m_okButton = m_ui->btnOK;
+    setUpFonts();
+    setUpNameField();
+    connect(m_okButton, &QPushButton::clicked, this, &PlayerNameDialog::okClicked);
+}
 
-    Wallpaper *wallpaper = AddDialogWallpaper(this, QStringLiteral("playername-tile.png"));
-    SetHelpContext(wallpaper, HelpTopic::PlayerNames);
-    AddBevelPanel(wallpaper, {5, 9, 297, 52});
-    AddBevelPanel(wallpaper, {7, 81, 200, 73});
-    AddBevelPanel(wallpaper, {216, 104, 86, 35});
-    m_lblPlayer = addPromptPanel(wallpaper);
+PlayerNameDialog::~PlayerNameDialog() = default;
 
-    auto *group = new QGroupBox(tr("Player Name"), wallpaper);
-    group->setGeometry(15, 89, 185, 58);
-    group->setFont(SansFont(11, true));
-    SetHelpContext(group, HelpTopic::PlayerNames);
-    m_edtPlayerName = new QLineEdit(group);
-    m_edtPlayerName->setObjectName(QStringLiteral("edtPlayerName"));
-    m_edtPlayerName->setGeometry(9, 24, 158, 21);
-    m_edtPlayerName->setFont(SansFont(11));
-    m_edtPlayerName->setValidator(new CharacterLimit(MaxNameLength, m_edtPlayerName));
-    SetHelpContext(m_edtPlayerName, HelpTopic::PlayerNames);
+// The prompt and the group's title are bold; the name typed is not.
+void PlayerNameDialog::setUpFonts()
+{
+    m_promptLabel->setFont(SansFont(11, true));
+    m_ui->instructionLabel->setFont(SansFont(11, true));
+    m_ui->nameGroup->setFont(SansFont(11, true));
+    m_nameField->setFont(SansFont(11));
+}
 
-    m_btnOK = new QPushButton(QIcon(ImagePath(QStringLiteral("ok.png"))), tr("OK"), wallpaper);
-    m_btnOK->setObjectName(QStringLiteral("btnOK"));
-    m_btnOK->setGeometry(221, 109, 75, 25);
-    m_btnOK->setDefault(true);
-    SetHelpContext(m_btnOK, HelpTopic::PlayerNames);
-    connect(m_btnOK, &QPushButton::clicked, this, &PlayerNameDialog::btnOKClick);
+void PlayerNameDialog::setUpNameField()
+{
+    m_nameField->setValidator(new CharacterLimit(MaxNameLength, m_nameField));
 }
 
 void PlayerNameDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    startOver();
 }
 
-void PlayerNameDialog::FormShow()
+// Every showing asks for the names from the first player on.
+void PlayerNameDialog::startOver()
 {
     m_nameEntryIndex = 1;
     m_names.clear();
     promptForName();
-    m_edtPlayerName->clear();
-    m_edtPlayerName->setFocus();
+    m_nameField->clear();
+    m_nameField->setFocus();
 }
 
-void PlayerNameDialog::btnOKClick()
+void PlayerNameDialog::okClicked()
 {
-    const QString name = m_edtPlayerName->text();
-    m_edtPlayerName->clear();
+    const QString name = m_nameField->text();
+    m_nameField->clear();
     // The next name goes into the field, also after a click on OK has taken
     // the focus to the button.
-    m_edtPlayerName->setFocus(Qt::OtherFocusReason);
+    m_nameField->setFocus(Qt::OtherFocusReason);
     // A name of nothing but spaces would be a blank player on the board;
     // any other name is kept as typed, spaces and all.
     if (name.trimmed().isEmpty())
@@ -138,8 +119,8 @@ void PlayerNameDialog::btnOKClick()
 // with the edit field, which has no caption of its own.
 void PlayerNameDialog::promptForName()
 {
-    m_lblPlayer->setText(PlayerLabel(m_nameEntryIndex));
-    m_edtPlayerName->setAccessibleName(tr("First name of %1").arg(PlayerLabel(m_nameEntryIndex)));
+    m_promptLabel->setText(PlayerLabel(m_nameEntryIndex));
+    m_nameField->setAccessibleName(tr("First name of %1").arg(PlayerLabel(m_nameEntryIndex)));
 }
 
 void PlayerNameDialog::reject()

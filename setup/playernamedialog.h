@@ -4,6 +4,11 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
+namespace Ui {
+class PlayerNameDialog;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +23,7 @@ public:
     static constexpr int MaxNameLength = 11;
 
     explicit PlayerNameDialog(QWidget *parent = nullptr);
+    ~PlayerNameDialog() override;
 
     // How many names the next showing asks for.
     void setPlayerCount(int playerCount) { m_playerCount = playerCount; }
@@ -31,14 +37,17 @@ protected:
     void reject() override;
 
 private:
-    void FormShow();
-    void btnOKClick();
+    void setUpFonts();
+    void setUpNameField();
+    void startOver();
+    void okClicked();
     void promptForName();
 
+    std::unique_ptr<Ui::PlayerNameDialog> m_ui;
     int m_playerCount = 1;
     QStringList m_names;
-    QLabel *m_lblPlayer;
-    QLineEdit *m_edtPlayerName;
-    QPushButton *m_btnOK;
+    QLabel *m_promptLabel;
+    QLineEdit *m_nameField;
+    QPushButton *m_okButton;
     int m_nameEntryIndex = 1;
 };
