@@ -129,7 +129,7 @@ void StartupTest::warningsStayAboveTheSplash()
     RecordingCuePlayer cues;
     AskwrightGame game(folder.dir(), cues, QuizRandom::systemClock(), {QString(), playersFolder.path(), QString()});
     ModalDriver driver;
-    driver.then([&](QWidget *box) {
+    driver.then(QStringLiteral("Warning"), [&](QWidget *box) {
         const QWindow *owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
         driver.log << box->windowTitle()
                    << (owner && owner == game.splashScreen()->windowHandle() ? QStringLiteral("owned by the splash")

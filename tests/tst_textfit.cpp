@@ -453,12 +453,12 @@ void TextFitTest::warnings()
     switch (trouble) {
     case Trouble::MissingTable:
         m_folder->remove("Sports.db");
-        m_driver->then(warning);
+        m_driver->then(QStringLiteral("Warning"), warning);
         QVERIFY(!m_game->start());
         break;
     case Trouble::RefusedTable:
         WriteTable(own, "History.db", longRecords(1));
-        m_driver->then(warning);
+        m_driver->then(QStringLiteral("Warning"), warning);
         startGame();
         break;
     case Trouble::ShortTable: {
@@ -467,7 +467,7 @@ void TextFitTest::warnings()
         const QList<ModalDriver::Step> asks5 = SetupSteps(Setup(4, LongestCategories, "5", LongNames), &log);
         const QList<ModalDriver::Step> asks2 = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
         m_driver->then(QStringLiteral("frmGameType"), asks5.at(0)).then(QStringLiteral("frmCategories"), asks5.at(1));
-        m_driver->then(warning);
+        m_driver->then(QStringLiteral("Warning"), warning);
         // Once the box has gone, the category dialog is in front again.
         m_driver->then(QStringLiteral("frmCategories"), asks2.at(1)).then(QStringLiteral("frmPlayerName"), asks2.at(2));
         QVERIFY(m_game->start());
@@ -477,7 +477,8 @@ void TextFitTest::warnings()
     case Trouble::VanishedTable:
         startGame();
         m_folder->remove(trouble == Trouble::MissingPicture ? "ArtsLiterature.bmp" : "ArtsLiterature.db");
-        m_driver->then(warning);
+        m_driver->then(trouble == Trouble::MissingPicture ? QStringLiteral("Warning") : QStringLiteral("Askwright v1.1"),
+                       warning);
         items("RadioGrpCategories").first()->click();
         break;
     }
