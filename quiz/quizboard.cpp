@@ -88,11 +88,6 @@ void QuizBoard::placeAnswersInTabOrder()
     answers->setFocusPolicy(policy);
 }
 
-Wallpaper *QuizBoard::categoryPicture() const
-{
-    return m_ui->categoryPicture;
-}
-
 // A whole game can be played from the keyboard: Enter goes on once an
 // answer is picked, and 1 to 4 pick the first to fourth answer.
 void QuizBoard::createKeys()

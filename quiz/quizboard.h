@@ -9,7 +9,6 @@ class Media;
 class QuizGame;
 class ScoreRows;
 class StatisticsWindow;
-class Wallpaper;
 struct Question;
 struct Verdict;
 
@@ -37,8 +36,6 @@ public:
     void startGame(QuizGame &game);
     // New Game, once confirmed: the last game leaves the board.
     void clearGame();
-
-    Wallpaper *categoryPicture() const;
 
 private:
     void setUpLooks();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "askedmemory.h"
 #include "category.h"
 #include "questiontable.h"
 #include "tablelocations.h"
+#include "tableversion.h"
 
 // The game's questions: where each category's table is found, the one table
 // open at a time, and what is known of each table file (its record count,
