@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "category.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -29,8 +31,11 @@ QString CategoryName(Category category)
 {
     // In the order of the enum.
     static constexpr std::array<const char *, CategoryCount> names = {
-        "Arts & Literature", "Entertainment", "Geography", "History", "Music", "Science", "Sports"};
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(category)));
+        QT_TRANSLATE_NOOP("Category", "Arts & Literature"), QT_TRANSLATE_NOOP("Category", "Entertainment"),
+        QT_TRANSLATE_NOOP("Category", "Geography"),         QT_TRANSLATE_NOOP("Category", "History"),
+        QT_TRANSLATE_NOOP("Category", "Music"),             QT_TRANSLATE_NOOP("Category", "Science"),
+        QT_TRANSLATE_NOOP("Category", "Sports")};
+    return QCoreApplication::translate("Category", names.at(static_cast<std::size_t>(category)));
 }
 
 QString CategoryCaption(Category category)
@@ -40,7 +45,10 @@ QString CategoryCaption(Category category)
 
 QString CategoryStem(Category category)
 {
-    return category == Category::ArtsLiterature ? QStringLiteral("ArtsLiterature") : CategoryName(category);
+    // The files keep their English names in every language.
+    static constexpr std::array<const char *, CategoryCount> stems = {
+        "ArtsLiterature", "Entertainment", "Geography", "History", "Music", "Science", "Sports"};
+    return QString::fromLatin1(stems.at(static_cast<std::size_t>(category)));
 }
 
 QString CategoryTableName(Category category)

@@ -16,7 +16,7 @@ inline constexpr int CategoryCount = 7;
 // All seven, in their order.
 const QList<Category> &AllCategories();
 
-// The name as players read it: "Arts & Literature".
+// The name as players read it, in the game's language: "Arts & Literature".
 QString CategoryName(Category category);
 
 // The caption of the set-up's check box, the Categories menu item and the

@@ -13,11 +13,6 @@ namespace {
 constexpr int MinimumFieldCount = 5;
 const char *const QuestionFieldName = "Question";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QuestionTable", text);
-}
-
 } // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include "askwrighterror.h"
 #include "tablelocations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QString>
@@ -27,6 +28,8 @@ public:
 // wrong ones. Every failure raises StoreError.
 class QuestionTable
 {
+    Q_DECLARE_TR_FUNCTIONS(QuestionTable)
+
 public:
     // Looks for tables in `folder` only.
     explicit QuestionTable(const QDir &folder = QDir::current());

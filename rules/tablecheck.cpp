@@ -42,11 +42,14 @@ QString unplayableReason(const QString &path, const QString &tableName)
         const int count = table.recordCount();
         if (count < MinQuestionsPerCategory) {
             const QString minimum = QString::number(MinQuestionsPerCategory);
+            // The singular written out spares English a translation; the
+            // other languages take their plural forms from %n.
             if (count == 1)
                 return QCoreApplication::translate("TableLocations", "It holds 1 question; a game asks at least %1.")
                     .arg(minimum);
-            return QCoreApplication::translate("TableLocations", "It holds %1 questions; a game asks at least %2.")
-                .arg(QString::number(count), minimum);
+            return QCoreApplication::translate("TableLocations", "It holds %n questions; a game asks at least %1.",
+                                               nullptr, count)
+                .arg(minimum);
         }
     } catch (const StoreError &error) {
         return error.message();

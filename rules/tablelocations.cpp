@@ -22,7 +22,7 @@ TableLocation TableLocations::locate(const QString &tableName) const
         if (!path.isEmpty() && !m_refused.contains(path))
             return {path, folder.origin};
     }
-    return {FindFileIgnoringCase(m_gameFolder, tableName), TableOrigin::Game};
+    return {FindGameFile(m_gameFolder, m_language, tableName), TableOrigin::Game};
 }
 
 void TableLocations::refuse(const QString &path)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language.h"
+
 #include <QDir>
 #include <QList>
 #include <QSet>
@@ -32,6 +34,12 @@ public:
     // before it.
     void addFolder(const QDir &folder, TableOrigin origin);
 
+    // The game's own tables come from the language's folder beside the
+    // game when it has the table, else the English one serves; English
+    // until set.
+    void setLanguage(const QString &language) { m_language = language; }
+    const QString &language() const { return m_language; }
+
     // The first place that holds `tableName`, or the game's folder with an
     // empty path when none does.
     TableLocation locate(const QString &tableName) const;
@@ -53,6 +61,7 @@ private:
         TableOrigin origin;
     };
     QDir m_gameFolder;
+    QString m_language = EnglishLanguage;
     QList<Folder> m_folders; // looked in first, in order
     QSet<QString> m_refused;
 };

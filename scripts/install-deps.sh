@@ -12,6 +12,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
   libsqlite3-dev sqlite3 fonts-liberation qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   # The installed game under a virtual X server, the menu entry and AppStream

@@ -24,9 +24,11 @@ QString displayed(QString caption)
 QString shortfallLine(const TableShortfall &shortfall)
 {
     const QString category = displayed(CategoryCaption(shortfall.category));
+    // English has its singular written out, so the game needs no English
+    // translation; the other languages take their plural forms from %n.
     const QString count = shortfall.recordCount == 1
                               ? CategoriesDialog::tr("%1 holds 1 question").arg(category)
-                              : CategoriesDialog::tr("%1 holds %2 questions").arg(category).arg(shortfall.recordCount);
+                              : CategoriesDialog::tr("%1 holds %n questions", nullptr, shortfall.recordCount).arg(category);
     if (shortfall.origin == TableOrigin::Game)
         return count + QLatin1Char('.');
     return CategoriesDialog::tr("%1 in your table %2.").arg(count, QDir::toNativeSeparators(shortfall.path));

@@ -12,6 +12,7 @@ struct LaunchOptions
     QString questionsFolder; // --questions DIR, empty when not given
     bool forget = false; // --forget
     std::optional<double> zoom; // --zoom FACTOR, from MinimumZoom to MaximumZoom
+    QString language; // --language CODE, one of GameLanguages(); empty when not given
 };
 
 // The range of --zoom: from the game's own size to four times it, at which
@@ -31,6 +32,11 @@ struct LaunchRequest
 // window opens. Prints help, the version and errors itself; a command line
 // that cannot be followed ends with exit status 2.
 LaunchRequest ReadCommandLine(const QStringList &arguments);
+
+// The value of --language as written, before the command line is read in
+// full: the language decides in which language the rest is read and
+// answered. Empty when not given.
+QString LanguageAsked(const QStringList &arguments);
 
 // Scales the whole game by `zoom` through Qt's scale factor; must come
 // before the application object exists. Without a zoom the environment is

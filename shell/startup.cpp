@@ -25,15 +25,16 @@ PlayerFiles PlayerFiles::standard(const QString &questionsFolder)
 }
 
 AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock,
-                             const PlayerFiles &playerFiles)
+                             const PlayerFiles &playerFiles, const QString &language)
     : m_folder(folder)
     , m_store(TableLocations(folder))
     , m_memory(std::make_unique<AskedMemory>(playerFiles.memoryFile))
     , m_random(std::move(clock))
     , m_media(std::make_unique<Media>(folder, cuePlayer))
-    , m_help(std::make_unique<HelpService>(folder))
+    , m_help(std::make_unique<HelpService>(folder, language))
     , m_helpKeys(std::make_unique<HelpKeyFilter>(*m_help))
 {
+    m_store.locations().setLanguage(language);
     if (!playerFiles.questionsFolder.isEmpty())
         m_store.locations().addFolder(QDir(playerFiles.questionsFolder), TableOrigin::QuestionsOption);
     if (!playerFiles.userQuestionFolder.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language.h"
 #include "questionstore.h"
 #include "quizrandom.h"
 
@@ -37,8 +38,10 @@ struct PlayerFiles
 class AskwrightGame
 {
 public:
+    // The game speaks `language`: its own tables and its help come from
+    // that language's folder where it has them.
     AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock = QuizRandom::systemClock(),
-                  const PlayerFiles &playerFiles = {});
+                  const PlayerFiles &playerFiles = {}, const QString &language = EnglishLanguage);
     ~AskwrightGame();
 
     // Shows the splash screen, plays the intro cue and checks the question

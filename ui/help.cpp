@@ -60,9 +60,10 @@ HelpTopic HelpContextFor(const QWidget *widget)
     return HelpTopic::None;
 }
 
-HelpService::HelpService(const QDir &folder, QObject *parent)
+HelpService::HelpService(const QDir &folder, const QString &language, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
+    , m_language(language)
 {
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         m_focusWatch = connect(application, &QApplication::focusChanged, this,
@@ -124,7 +125,7 @@ void HelpService::ensureWindow()
 void HelpService::show(const QString &anchor)
 {
     ensureWindow();
-    const QString path = FindFileIgnoringCase(m_folder, fileName());
+    const QString path = FindGameFile(m_folder, m_language, fileName());
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
         m_browser->setHtml(QString::fromUtf8(file.readAll()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "helptopic.h"
+#include "language.h"
 
 #include <QDir>
 #include <QObject>
@@ -28,7 +29,9 @@ class HelpService : public QObject
     Q_OBJECT
 
 public:
-    explicit HelpService(const QDir &folder, QObject *parent = nullptr);
+    // Help in `language` comes from the language's folder beside the game
+    // when it has a help file there, else the English one serves.
+    explicit HelpService(const QDir &folder, const QString &language = EnglishLanguage, QObject *parent = nullptr);
     ~HelpService() override;
 
     void showContents();
@@ -52,6 +55,7 @@ private:
     void giveFocusBack();
 
     QDir m_folder;
+    QString m_language;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;
     QString m_shownAnchor;
