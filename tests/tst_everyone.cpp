@@ -10,6 +10,7 @@
 #include "setupsteps.h"
 #include "quizgame.h"
 #include "startup.h"
+#include "statsform.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void everyStopHasANameAndRole();
     void changesAreAnnounced();
     void answersShowOnTheScoreRow();
+    void statisticsAnnounceThemselves();
 
 private:
     void startGame(const SetupAnswers &setup);
@@ -324,4 +326,21 @@ void EveryoneTest::answersShowOnTheScoreRow()
 }
 
 QTEST_MAIN(EveryoneTest)
+// The statistics window gives the keyboard to its wallpaper, so F1 opens its
+// help; a screen reader must hear what took the focus.
+void EveryoneTest::statisticsAnnounceThemselves()
+{
+    StatisticsWindow statistics;
+    statistics.showResults({PlayerResult{QStringLiteral("Ann"), 4, QStringLiteral("67")}});
+    statistics.show();
+    QVERIFY(QTest::qWaitForWindowActive(&statistics));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("Wallpaper1"));
+    QAccessibleInterface *wallpaper = QAccessible::queryAccessibleInterface(focused);
+    QVERIFY(wallpaper);
+    QCOMPARE(wallpaper->role(), QAccessible::Pane);
+    QCOMPARE(wallpaper->text(QAccessible::Name), statistics.windowTitle());
+}
+
 #include "tst_everyone.moc"

@@ -3,6 +3,7 @@
 
 #include "look.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -58,9 +59,24 @@ bool NamesOnlyItsColours(const QImage &image)
 
 } // namespace
 
+// A wallpaper is a panel that may hold the keyboard focus for its window
+// (the statistics take it so F1 works); a screen reader announces it as a
+// pane under its accessible name rather than as a nameless client area.
+QAccessibleInterface *WallpaperAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Wallpaper") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    return nullptr;
+}
+
 Wallpaper::Wallpaper(QWidget *parent)
     : BevelPanel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(WallpaperAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 QImage Wallpaper::wallpaper() const
