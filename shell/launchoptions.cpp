@@ -36,17 +36,18 @@ void describeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(CommandLine::tr("A trivia game for one to four players sharing one screen."));
     parser.addOption({QStringLiteral("questions"),
-                      CommandLine::tr("Play with the question tables in <folder> first; categories without a table there "
-                         "come from your question folder or the game's own."),
+                      CommandLine::tr("Play with the question tables in <folder> first; categories without a table "
+                                      "there come from your question folder or the game's own."),
                       CommandLine::tr("folder")});
-    parser.addOption({QStringLiteral("forget"), CommandLine::tr("Forget which questions were asked in earlier games, and exit.")});
+    parser.addOption({QStringLiteral("forget"),
+                      CommandLine::tr("Forget which questions were asked in earlier games, and exit.")});
     parser.addOption({QStringLiteral("zoom"),
-                      CommandLine::tr("Show the whole game <factor> times its size, from 1 to 4 (e.g. 2 or 1.5), for a "
-                         "projector or a large screen."),
+                      CommandLine::tr("Show the whole game <factor> times its size, from 1 to 4 (e.g. 2 or 1.5), "
+                                      "for a projector or a large screen."),
                       CommandLine::tr("factor")});
     parser.addOption({QStringLiteral("language"),
-                      CommandLine::tr("Show the game in <code>: %1. Without it the game speaks the desktop's language, "
-                         "or English.")
+                      CommandLine::tr("Show the game in <code>: %1. Without it the game speaks the desktop's "
+                                      "language, or English.")
                           .arg(GameLanguages().join(QStringLiteral(", "))),
                       CommandLine::tr("code")});
 }
@@ -99,7 +100,8 @@ LaunchRequest ReadCommandLine(const QStringList &arguments)
     describeOptions(parser);
     // Our own help option: Qt's adds --help-all for the toolkit's options,
     // which this command line, read before the toolkit starts, does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Show this help and exit."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      CommandLine::tr("Show the version and exit."));
     parser.addOption(help);
@@ -116,8 +118,9 @@ LaunchRequest ReadCommandLine(const QStringList &arguments)
         print(stdout, QStringLiteral("Askwright %1\n").arg(QCoreApplication::applicationVersion()));
         request.exitStatus = 0;
     } else if (!parser.positionalArguments().isEmpty()) {
-        request.exitStatus = fail(CommandLine::tr("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
-                                  + QLatin1Char('\n') + CommandLine::tr("Try 'askwright --help'."));
+        request.exitStatus =
+            fail(CommandLine::tr("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
+                 + QLatin1Char('\n') + CommandLine::tr("Try 'askwright --help'."));
     } else if (parser.isSet(QStringLiteral("questions"))) {
         request.options.questionsFolder = QFileInfo(parser.value(QStringLiteral("questions"))).absoluteFilePath();
         const QString fault = unusableFolder(request.options.questionsFolder);
@@ -133,8 +136,9 @@ LaunchRequest ReadCommandLine(const QStringList &arguments)
     if (!request.exitStatus && parser.isSet(QStringLiteral("language"))) {
         request.options.language = parser.value(QStringLiteral("language"));
         if (!IsGameLanguage(request.options.language))
-            request.exitStatus = fail(CommandLine::tr("--language: '%1' is not a language of the game; choose one of %2.")
-                                          .arg(request.options.language, GameLanguages().join(QStringLiteral(", "))));
+            request.exitStatus =
+                fail(CommandLine::tr("--language: '%1' is not a language of the game; choose one of %2.")
+                         .arg(request.options.language, GameLanguages().join(QStringLiteral(", "))));
     }
     request.options.forget = parser.isSet(QStringLiteral("forget"));
     return request;

@@ -23,12 +23,12 @@ int forgetAskedQuestions()
 {
     AskedMemory memory(AskedMemory::defaultFile());
     if (!memory.forget()) {
-        std::fprintf(stderr, "askwright: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "%1 cannot be removed.").arg(memory.file())));
+        const QString fault = QCoreApplication::translate("CommandLine", "%1 cannot be removed.").arg(memory.file());
+        std::fprintf(stderr, "askwright: %s\n", qPrintable(fault));
         return 1;
     }
-    std::printf("%s\n",
-                qPrintable(QCoreApplication::translate("CommandLine", "Askwright has forgotten which questions it asked.")));
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("CommandLine",
+                                                              "Askwright has forgotten which questions it asked.")));
     return 0;
 }
 

@@ -7,10 +7,13 @@
 #include "gamesession.h"
 #include "helptopic.h"
 #include "judging.h"
+#include "language.h"
+#include "tablelocations.h"
 #include "look.h"
 #include "statistics.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class RulesTest : public QObject
@@ -40,6 +43,9 @@ private Q_SLOTS:
     void helpTopicsKeepTheirNumbers();
     void hintSplitting_data();
     void hintSplitting();
+    void gameLanguage_data();
+    void gameLanguage();
+    void gameFilesByLanguage();
 };
 
 void RulesTest::turnPassing_data()
@@ -352,4 +358,53 @@ void RulesTest::hintSplitting()
 }
 
 QTEST_GUILESS_MAIN(RulesTest)
+void RulesTest::gameLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German desktop") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de_AT"} << "de";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA", "en-CA"} << "fr";
+    QTest::newRow("first spoken one wins") << QStringList{"nl-NL", "es-ES", "de"} << "es";
+    QTest::newRow("English first") << QStringList{"en-GB", "de"} << "en";
+    QTest::newRow("no language of the game") << QStringList{"nl", "pt-BR"} << "en";
+    QTest::newRow("C locale") << QStringList{"C"} << "en";
+    QTest::newRow("POSIX") << QStringList{"POSIX"} << "en";
+    QTest::newRow("nothing") << QStringList{} << "en";
+    QTest::newRow("upper case") << QStringList{"FR"} << "fr";
+}
+
+void RulesTest::gameLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(ChooseGameLanguage(uiLanguages), language);
+}
+
+// A language's own files come first; a category or file it lacks falls back
+// to English, and the player's own tables come before both.
+void RulesTest::gameFilesByLanguage()
+{
+    QTemporaryDir game;
+    QTemporaryDir own;
+    QVERIFY(QDir(game.path()).mkpath(QStringLiteral("de")));
+    for (const QString &file : {QStringLiteral("History.db"), QStringLiteral("Music.db"), QStringLiteral("quiz.hlp"),
+                                QStringLiteral("de/history.db"), QStringLiteral("own:Music.db")}) {
+        QFile touched(file.startsWith(QLatin1String("own:")) ? own.filePath(file.mid(4)) : game.filePath(file));
+        QVERIFY(touched.open(QIODevice::WriteOnly));
+    }
+    const QDir folder(game.path());
+    QCOMPARE(FindGameFile(folder, QStringLiteral("de"), QStringLiteral("History.db")), game.filePath("de/history.db"));
+    QCOMPARE(FindGameFile(folder, QStringLiteral("de"), QStringLiteral("quiz.hlp")), game.filePath("quiz.hlp"));
+    QCOMPARE(FindGameFile(folder, QStringLiteral("en"), QStringLiteral("History.db")), game.filePath("History.db"));
+    QCOMPARE(FindGameFile(folder, QStringLiteral("fr"), QStringLiteral("Sports.db")), QString());
+
+    TableLocations locations(folder);
+    locations.setLanguage(QStringLiteral("de"));
+    locations.addFolder(QDir(own.path()), TableOrigin::User);
+    QCOMPARE(locations.locate(QStringLiteral("History.db")).path, game.filePath("de/history.db"));
+    QCOMPARE(locations.locate(QStringLiteral("Music.db")).path, own.filePath("Music.db"));
+    QCOMPARE(locations.locate(QStringLiteral("Music.db")).origin, TableOrigin::User);
+}
+
 #include "tst_rules.moc"
