@@ -13,6 +13,7 @@
 #include "splashscreen.h"
 #include "quizgame.h"
 #include "startup.h"
+#include "testlanguage.h"
 #include "textfitcheck.h"
 
 #include <QAction>
@@ -67,6 +68,19 @@ int advance(const QString &text)
     return qCeil(QFontMetricsF(SerifFont(13, true)).horizontalAdvance(text));
 }
 
+// A text of the game in this run's language.
+QString text(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+// How check() names a message box that says `source`.
+QString boxName(const char *context, const char *source)
+{
+    const QString said = text(context, source).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return QStringLiteral("QMessageBox \"%1\"").arg(said.section(QLatin1Char('\n'), 0, 0));
+}
+
 enum class Trouble { MissingTable, RefusedTable, ShortTable, MissingPicture, VanishedTable };
 } // namespace
 Q_DECLARE_METATYPE(Build)
@@ -119,6 +133,8 @@ void TextFitTest::initTestCase()
     // The game runs in Qt's own style; pinning it keeps the desktop's out.
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutes();
+    const QString language = InstallTestLanguage();
+    QVERIFY2(language.isEmpty(), qPrintable(language));
     const QList<std::pair<QFont, QString>> faces = {{SansFont(11), "Liberation Sans"},
         {SerifFont(13), "Liberation Serif"}, {QFont("Liberation Sans Narrow"), "Liberation Sans Narrow"}};
     for (const auto &[font, family] : faces)
@@ -308,9 +324,9 @@ void TextFitTest::setupDialogs()
         check(dialog);
         Click(dialog, "btnOK"); // nothing ticked
     });
-    m_driver->then(QStringLiteral("Warning"), [this](QWidget *box) {
+    m_driver->then(text("Message", "Warning"), [this](QWidget *box) {
         check(box);
-        ClickBoxButton(box, "OK");
+        ClickBoxButton(box, text("Message", "OK"));
     });
     // Once the box has gone, the category dialog is in front again.
     m_driver->then(QStringLiteral("frmCategories"), [&steps](QWidget *dialog) { steps.at(1)(dialog); });
@@ -322,8 +338,8 @@ void TextFitTest::setupDialogs()
     QVERIFY(m_game->start());
     QVERIFY(m_driver->finished());
     QCOMPARE(m_checked,
-        (QStringList{"frmGameType", "frmGameType", "frmCategories", "QMessageBox \"You must choose 5 categories\"",
-            "frmPlayerName"}));
+        (QStringList{"frmGameType", "frmGameType", "frmCategories",
+            boxName("CategoriesDialog", "You must choose 5 categories"), "frmPlayerName"}));
     assertNoFaults();
 }
 
@@ -341,16 +357,17 @@ void TextFitTest::board()
     GameSession &session = m_game->quizGame()->state();
     for (int player = 1; player <= MaxPlayers; ++player)
         session.score[player] = player % 2 ? -174 : 350; // the first player's wrong answer makes -175
-    m_driver->then(QStringLiteral("Information"), [this](QWidget *box) {
+    m_driver->then(text("Message", "Information"), [this](QWidget *box) {
         check(box);
-        ClickBoxButton(box, "OK");
+        ClickBoxButton(box, text("Message", "OK"));
     });
     answer(false);
     QVERIFY(m_driver->finished());
     items("RadioGrpCategories").first()->click(); // the second player's question
     check(main);
     QCOMPARE(m_checked,
-        (QStringList{"MainForm", "MainForm", "QMessageBox \"Wrong Answer - the correct answer is:\"", "MainForm"}));
+        (QStringList{"MainForm", "MainForm", boxName("QuizBoard", "Wrong Answer - the correct answer is:"),
+            "MainForm"}));
     assertNoFaults();
     for (const QString &text : LongNames + WrongAnswers + QStringList{LongQuestion, RightAnswer, "-175", "350"})
         QVERIFY2(m_seen.contains(text), qPrintable(text + " was not on the board"));
@@ -396,12 +413,10 @@ void TextFitTest::menuWindows_data()
     QTest::newRow("About") << "HelpAboutItem"
                            << "OKButton"
                            << "frmAboutBox";
-    QTest::newRow("New Game") << "FileNewItem"
-                              << "&No"
-                              << "QMessageBox \"Are you sure you wish\"";
-    QTest::newRow("Exit") << "FileExitItem"
-                          << "&No"
-                          << "QMessageBox \"Are you sure you wish\"";
+    QTest::newRow("New Game") << "FileNewItem" << text("Message", "&No")
+                              << boxName("MainWindow", "Are you sure you wish\r\nto start a new game?");
+    QTest::newRow("Exit") << "FileExitItem" << text("Message", "&No")
+                          << boxName("MainWindow", "Are you sure you wish\r\nto quit Askwright?");
 }
 
 void TextFitTest::menuWindows()
@@ -448,17 +463,17 @@ void TextFitTest::warnings()
     const ModalDriver::Step warning = [this, &seen](QWidget *box) {
         seen << BoxText(box);
         check(box);
-        ClickBoxButton(box, "OK");
+        ClickBoxButton(box, text("Message", "OK"));
     };
     switch (trouble) {
     case Trouble::MissingTable:
         m_folder->remove("Sports.db");
-        m_driver->then(QStringLiteral("Warning"), warning);
+        m_driver->then(text("Message", "Warning"), warning);
         QVERIFY(!m_game->start());
         break;
     case Trouble::RefusedTable:
         WriteTable(own, "History.db", longRecords(1));
-        m_driver->then(QStringLiteral("Warning"), warning);
+        m_driver->then(text("Message", "Warning"), warning);
         startGame();
         break;
     case Trouble::ShortTable: {
@@ -467,7 +482,7 @@ void TextFitTest::warnings()
         const QList<ModalDriver::Step> asks5 = SetupSteps(Setup(4, LongestCategories, "5", LongNames), &log);
         const QList<ModalDriver::Step> asks2 = SetupSteps(Setup(4, LongestCategories, "2", LongNames), &log);
         m_driver->then(QStringLiteral("frmGameType"), asks5.at(0)).then(QStringLiteral("frmCategories"), asks5.at(1));
-        m_driver->then(QStringLiteral("Warning"), warning);
+        m_driver->then(text("Message", "Warning"), warning);
         // Once the box has gone, the category dialog is in front again.
         m_driver->then(QStringLiteral("frmCategories"), asks2.at(1)).then(QStringLiteral("frmPlayerName"), asks2.at(2));
         QVERIFY(m_game->start());
@@ -477,14 +492,17 @@ void TextFitTest::warnings()
     case Trouble::VanishedTable:
         startGame();
         m_folder->remove(trouble == Trouble::MissingPicture ? "ArtsLiterature.bmp" : "ArtsLiterature.db");
-        m_driver->then(trouble == Trouble::MissingPicture ? QStringLiteral("Warning") : QStringLiteral("Askwright v1.1"),
-                       warning);
+        const QString title = trouble == Trouble::MissingPicture ? text("Message", "Warning") : ProgramTitle();
+        m_driver->then(title, warning);
         items("RadioGrpCategories").first()->click();
         break;
     }
     QVERIFY(m_driver->finished());
     QCOMPARE(seen.size(), 1);
-    QVERIFY2(seen.first().contains(says), qPrintable(seen.first()));
+    // What the box says is checked in English; the other languages say it
+    // in their own words.
+    if (TestLanguage() == EnglishLanguage)
+        QVERIFY2(seen.first().contains(says), qPrintable(seen.first()));
     assertNoFaults();
 }
 
