@@ -21,6 +21,7 @@
 #include "setupsteps.h"
 #include "splashscreen.h"
 #include "startup.h"
+#include "testlanguage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -120,6 +121,8 @@ void ReferencesTest::initTestCase()
     // The game runs in Qt's own style; pinning it keeps the desktop's out.
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutes();
+    const QString language = InstallTestLanguage();
+    QVERIFY2(language.isEmpty(), qPrintable(language));
     QVERIFY(MovePointerAway());
     const QList<std::pair<QFont, QString>> faces = {{SansFont(11), "Liberation Sans"},
         {SerifFont(13), "Liberation Serif"}, {QFont("Liberation Sans Narrow"), "Liberation Sans Narrow"}};
@@ -138,7 +141,8 @@ void ReferencesTest::init()
         WriteTable(m_folder->dir(), table, ReferenceQuestions(table.chopped(3)));
     m_cues = std::make_unique<RecordingCuePlayer>();
     m_driver = std::make_unique<ModalDriver>();
-    m_game = std::make_unique<AskwrightGame>(m_folder->dir(), *m_cues, [] { return FixedClock; });
+    m_game = std::make_unique<AskwrightGame>(m_folder->dir(), *m_cues, [] { return FixedClock; }, PlayerFiles{},
+                                             TestLanguage());
 }
 
 void ReferencesTest::cleanup()
@@ -268,9 +272,9 @@ void ReferencesTest::setupDialogs()
         take(QStringLiteral("categories-none"), dialog);
         Click(dialog, QStringLiteral("btnOK")); // nothing ticked
     });
-    m_driver->then(QStringLiteral("Warning"), [this](QWidget *box) {
+    m_driver->then(QCoreApplication::translate("Message", "Warning"), [this](QWidget *box) {
         take(QStringLiteral("message-warning"), box);
-        ClickBoxButton(box, QStringLiteral("OK"));
+        ClickBoxButton(box, QCoreApplication::translate("Message", "OK"));
     });
     // Once the box has gone, the category dialog is in front again.
     m_driver->then(QStringLiteral("frmCategories"), [this](QWidget *dialog) {
@@ -321,10 +325,10 @@ void ReferencesTest::wholeGame()
         const bool right = rightly.at(answer);
         if (!right) {
             const bool takeIt = std::exchange(firstWrong, false);
-            m_driver->then(QStringLiteral("Information"), [this, takeIt](QWidget *box) {
+            m_driver->then(QCoreApplication::translate("Message", "Information"), [this, takeIt](QWidget *box) {
                 if (takeIt)
                     take(QStringLiteral("message-information"), box);
-                ClickBoxButton(box, QStringLiteral("OK"));
+                ClickBoxButton(box, QCoreApplication::translate("Message", "OK"));
             });
         }
         chooseFirstCategory(board());
@@ -352,9 +356,9 @@ void ReferencesTest::menuWindows()
     startGame(Setup(2, Categories, QStringLiteral("2"), Names));
     showMainWindow();
     MainWindow *main = m_game->mainForm();
-    m_driver->then(QStringLiteral("Confirm"), [this](QWidget *box) {
+    m_driver->then(QCoreApplication::translate("Message", "Confirm"), [this](QWidget *box) {
         take(QStringLiteral("message-confirmation"), box);
-        ClickBoxButton(box, QStringLiteral("&No"));
+        ClickBoxButton(box, QCoreApplication::translate("Message", "&No"));
     });
     main->findChild<QAction *>(QStringLiteral("FileNewItem"))->trigger();
     QVERIFY(m_driver->finished());
@@ -401,9 +405,9 @@ void ReferencesTest::errorReport()
     startGame(Setup(1, Categories, QStringLiteral("2"), {Names.at(0)}));
     showMainWindow();
     m_folder->remove(QStringLiteral("ArtsLiterature.db"));
-    m_driver->then(QStringLiteral("Askwright v1.1"), [this](QWidget *box) {
+    m_driver->then(ProgramTitle(), [this](QWidget *box) {
         take(QStringLiteral("message-error"), box);
-        ClickBoxButton(box, QStringLiteral("OK"));
+        ClickBoxButton(box, QCoreApplication::translate("Message", "OK"));
     });
     chooseFirstCategory(board());
     QVERIFY(m_driver->finished());

@@ -2,6 +2,7 @@
 #include "fixtures.h"
 
 #include "category.h"
+#include "language.h"
 #include "tablewriter.h"
 
 #include <QBuffer>
@@ -112,6 +113,12 @@ GameFolder::GameFolder(int questionsPerTable)
                                              QDir::Files);
     for (const QString &file : media)
         QFile::copy(data.filePath(file), path(file));
+    // The help in the other languages, each in its language's folder.
+    for (const QString &language : GameLanguages()) {
+        const QString help = data.filePath(language + QStringLiteral("/quiz.hlp"));
+        if (QFileInfo::exists(help) && dir().mkpath(language))
+            QFile::copy(help, path(language + QStringLiteral("/quiz.hlp")));
+    }
 }
 
 void GameFolder::remove(const QString &name) const

@@ -2,6 +2,8 @@
 #include "referencepictures.h"
 
 #include "fixtures.h"
+#include "language.h"
+#include "testlanguage.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -73,9 +75,22 @@ PictureDifference ComparePictures(const QImage &taken, const QImage &reference)
     return difference;
 }
 
+namespace {
+
+// English pictures lie in the references folder itself, each other
+// language's in a folder of its own there.
+QString languageFolder(const QString &folder)
+{
+    const QString language = TestLanguage();
+    return language == EnglishLanguage ? folder : folder + QLatin1Char('/') + language;
+}
+
+} // namespace
+
 ReferencePictures::ReferencePictures()
-    : ReferencePictures(QDir(QStringLiteral(ASKWRIGHT_REFERENCE_DIR)),
-                        QDir(QDir::cleanPath(QStringLiteral(ASKWRIGHT_GAME_DIR "/../test-artifacts/references"))),
+    : ReferencePictures(QDir(languageFolder(QStringLiteral(ASKWRIGHT_REFERENCE_DIR))),
+                        QDir(QDir::cleanPath(languageFolder(QStringLiteral(ASKWRIGHT_GAME_DIR
+                                                                           "/../test-artifacts/references")))),
                         updateRequested())
 {
 }
