@@ -73,7 +73,7 @@ check_package() {
   diff -u "$source/packaging/install-manifest.txt" "$work/contents.txt"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  for needed in libqt6widgets6 libqt6multimedia6 libsqlite3-0 qt6-qpa-plugins fonts-liberation; do
+  for needed in libqt6widgets6 libqt6multimedia6 libsqlite3-0 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed" >&2; exit 1; }
   done
   if [ "$(id -u)" -eq 0 ]; then

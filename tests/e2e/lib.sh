@@ -69,6 +69,10 @@ e2e_begin() {
   # The player's own folders are the test's: no question table or memory of
   # the machine's user comes in, and none is left behind.
   export XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+  # An English desktop, whatever the machine's: a case that needs another
+  # language sets it for the game.
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
 }
 
 # Remembers a background process of the test so the clean-up ends it.

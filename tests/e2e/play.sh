@@ -30,7 +30,13 @@
 # History's first question on the board comes from the player's table (the
 # memory of asked questions names that table).
 #
-# usage: play.sh play|missing_table|broken_own_table|own_questions GAME-DIR ARTIFACT-DIR
+# german proves that the game speaks the desktop's language: with LANGUAGE=de
+# a whole game is played as in play, through the windows' German titles, and
+# History's questions come from the German History table beside the game
+# (the memory of asked questions names it), the other categories' from
+# German tables where the game has them.
+#
+# usage: play.sh play|missing_table|broken_own_table|own_questions|german GAME-DIR ARTIFACT-DIR
 set -euo pipefail
 case=$1 game_dir=$2 artifacts=$3
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -52,6 +58,14 @@ picture_area=152x98+432+58   # around Wallpaper1, the category picture
 idle_spot=(620 445)         # bare wallpaper: no control, no tooltip
 rounds=10                   # five categories of 2 questions
 
+# The windows' titles, in English unless a case speaks another language.
+title_game_type="Select a game type to play"
+title_categories="Categories and Questions"
+title_names="Player Name Entry"
+title_information="Information"
+title_confirm="Confirm"
+title_statistics="Game Statistics"
+
 # The category group spreads its radio rows (18 pixels each) evenly over 90
 # pixels from y=189, so the first row's middle moves down as categories
 # retire: 198, 201, 207, 216 and 234 for five to one categories left.
@@ -72,7 +86,7 @@ press_return_in() {
 # Five categories, the given number of questions each, then OK.
 choose_categories() {
   local categories index
-  categories=$(wait_window "Categories and Questions")
+  categories=$(wait_window "$title_categories")
   wait_focus "$categories"
   for index in 0 1 2 3 4; do
     click "$categories" "$category_box_x" "${category_box_y[index]}"
@@ -82,7 +96,7 @@ choose_categories() {
     xdotool key ctrl+a type "$1"
   fi
   click "$categories" "${categories_ok[@]}"
-  wait_window_gone "Categories and Questions"
+  wait_window_gone "$title_categories"
 }
 
 focus_main() {
@@ -103,25 +117,25 @@ play_one_question() {
     mousemove --window "$main" "${continue_button[@]}" click 1 \
     mousemove --window "$main" "${idle_spot[@]}"
   poll 10 answer_judged || fail "question $round: the answer was not judged after Continue...."
-  if window_shown "Information"; then
+  if window_shown "$title_information"; then
     wrong_answers=$((wrong_answers + 1))
-    press_return_in "Information"
+    press_return_in "$title_information"
     poll 10 question_done || fail "question $round: the board kept the question after the wrong-answer box"
   fi
 }
 
 play_game() {
   local game_type names label file stats round
-  game_type=$(wait_window "Select a game type to play" 30)
+  game_type=$(wait_window "$title_game_type" 30)
   file=$(shoot "$game_type" game-type)
   check_picture "$file" 296 145
 
   click "$game_type" "${game_type_multiple[@]}" # the players' group offers 2 Players, chosen
   click "$game_type" "${game_type_play[@]}"
-  wait_window_gone "Select a game type to play"
+  wait_window_gone "$title_game_type"
   choose_categories 2
 
-  names=$(wait_window "Player Name Entry")
+  names=$(wait_window "$title_names")
   wait_focus "$names"
   label=$(signature "$names" "$player_label")
   xdotool type Ada
@@ -129,7 +143,7 @@ play_game() {
   poll 10 label_changed "$names" "$label" || fail "the name dialog did not go on to a second player"
   xdotool type Bo
   xdotool key Return
-  wait_window_gone "Player Name Entry"
+  wait_window_gone "$title_names"
 
   main=$(wait_window "Askwright v1.1")
   xdotool mousemove --window "$main" "${idle_spot[@]}"
@@ -140,18 +154,18 @@ play_game() {
   wrong_answers=0
   for ((round = 1; round <= rounds; round++)); do
     play_one_question "$round" $((5 - (round - 1) / 2))
-    if ((round < rounds)) && window_shown "Game Statistics"; then
+    if ((round < rounds)) && window_shown "$title_statistics"; then
       fail "the statistics came after $round of $rounds questions"
     fi
   done
   echo "$rounds questions answered, $wrong_answers of them wrong"
 
-  stats=$(wait_window "Game Statistics")
+  stats=$(wait_window "$title_statistics")
   file=$(shoot "$stats" statistics)
   check_picture "$file" 314 201
   wait_focus "$stats"
   xdotool key Return
-  wait_window_gone "Game Statistics"
+  wait_window_gone "$title_statistics"
 
   file=$(shoot "$main" board-end)
   check_picture "$file" 640 480
@@ -170,8 +184,8 @@ new_game_then_exit() {
   local game_type file names
   focus_main
   xdotool key ctrl+n
-  press_return_in "Confirm" # Yes is the default
-  game_type=$(wait_window "Select a game type to play")
+  press_return_in "$title_confirm" # Yes is the default
+  game_type=$(wait_window "$title_game_type")
   file=$(shoot "$game_type" game-type-again)
   check_picture "$file" 296 145
 
@@ -179,17 +193,17 @@ new_game_then_exit() {
   # categories with the proposed number of questions, one name.
   wait_focus "$game_type"
   xdotool key Return
-  wait_window_gone "Select a game type to play"
+  wait_window_gone "$title_game_type"
   choose_categories
-  names=$(wait_window "Player Name Entry")
+  names=$(wait_window "$title_names")
   wait_focus "$names"
   xdotool type Cy
   xdotool key Return
-  wait_window_gone "Player Name Entry"
+  wait_window_gone "$title_names"
 
   focus_main
   xdotool key ctrl+x
-  press_return_in "Confirm"
+  press_return_in "$title_confirm"
   wait_game_exit 10 0
 }
 
@@ -266,6 +280,27 @@ own_questions() {
   echo "History's question came from $tables"
 }
 
+german() {
+  local tables
+  title_game_type="Spielart wählen"
+  title_categories="Kategorien und Fragen"
+  title_names="Spielernamen eingeben"
+  title_information="Hinweis"
+  title_confirm="Bestätigung"
+  title_statistics="Spielstatistik"
+  [ -f "$work/game/de/History.db" ] || fail "the game has no German History table"
+  start_game LANGUAGE=de PULSE_SERVER="unix:$work/no-sound-server"
+  play_game
+  tables=$(sqlite3 "$XDG_STATE_HOME/askwright/asked.db" "SELECT DISTINCT path FROM asked ORDER BY path") ||
+    fail "no memory of the questions shown"
+  echo "the questions came from: $tables"
+  grep -qx "$(readlink -f "$work/game/de/History.db")" <<<"$tables" ||
+    fail "no question came from the German History table"
+  if grep -x "$(readlink -f "$work/game")/History.db" <<<"$tables"; then
+    fail "a question came from the English History table"
+  fi
+}
+
 e2e_begin "$game_dir"
 start_xvfb
 case $case in
@@ -278,6 +313,7 @@ case $case in
   missing_table) missing_table ;;
   broken_own_table) broken_own_table ;;
   own_questions) own_questions ;;
+  german) german ;;
   *) fail "unknown case $case" ;;
 esac
 echo "PASS: $case"
