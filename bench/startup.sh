@@ -8,9 +8,12 @@
 # against the bare dialog on the display. Also each program's peak memory
 # once its dialog is up. It measures and prints; it never fails a build.
 #
-# usage: bench/startup.sh [BUILD-DIR [RUNS]]
+# usage: bench/startup.sh [BUILD-DIR [RUNS [LANGUAGE]]]
 #   BUILD-DIR  a build made with -DASKWRIGHT_BENCHMARKS=ON (default: build/)
 #   RUNS       runs of each program, taken in turns (default: 15)
+#   LANGUAGE   the game's language, as the desktop gives it: en, de, fr or es
+#              (default: en); the bare dialog stays English, so the
+#              difference is what the translation costs
 #
 # Both programs run on a virtual X server of their own (Xvfb). Sound goes
 # wherever the environment sends it, as when playing: to the desktop's sound
@@ -19,6 +22,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
+language=${3:-en}
+# The game type dialog's title in each language.
+case $language in
+  en) dialog="Select a game type to play" ;;
+  de) dialog="Spielart wählen" ;;
+  fr) dialog="Choisir le type de partie" ;;
+  es) dialog="Elige el tipo de partida" ;;
+  *) echo "startup.sh: no language $language (en, de, fr or es)" >&2; exit 2 ;;
+esac
 
 for tool in Xvfb xev xprop stdbuf; do
   command -v "$tool" >/dev/null || { echo "startup.sh needs $tool" >&2; exit 1; }
@@ -54,6 +66,8 @@ server=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8 LANGUAGE=$language
 
 # The moment a window is on the display is when the server maps it. xev
 # reports every map of a top-level window as it happens, and each report is
@@ -128,12 +142,12 @@ measure() {
 }
 
 # The game's windows are matched by its process, as are the bare program's.
-dialog="Select a game type to play"
 game() { measure "$work/game" askwright role=splash "name=$dialog"; }
-bare() { measure "$work/bare" bare_dialog "name=$dialog"; }
+bare() { measure "$work/bare" bare_dialog "name=Select a game type to play"; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+echo "language: $language"
 echo "load at start: $(uptime | sed 's/.*load average: //')"
 # One run of each first, not counted: it fills the file cache.
 game >/dev/null
