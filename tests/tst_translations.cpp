@@ -11,6 +11,7 @@
 #include "testlanguage.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -163,6 +164,7 @@ class TranslationsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void everyLanguageHasItsFile();
     void translationFile_data();
     void translationFile();
     void windowsSpeakTheLanguage();
@@ -193,6 +195,20 @@ QString TranslationsTest::expected(const QString &context, const QString &source
             return message.translations.value(0);
     }
     return source;
+}
+
+// The languages the game offers are those it has translations for.
+void TranslationsTest::everyLanguageHasItsFile()
+{
+    QStringList files = QDir(QStringLiteral(ASKWRIGHT_TRANSLATIONS_DIR)).entryList({QStringLiteral("askwright_*.ts")});
+    QStringList languages;
+    for (const QString &file : files)
+        languages << file.section(QLatin1Char('_'), 1).chopped(3);
+    QStringList offered = GameLanguages();
+    offered.removeOne(EnglishLanguage);
+    languages.sort();
+    offered.sort();
+    QCOMPARE(languages, offered);
 }
 
 void TranslationsTest::translationFile_data()
