@@ -323,15 +323,19 @@ void RulesTest::helpTopicsKeepTheirNumbers_data()
 }
 
 // The help file anchors each topic on its number, so a topic renumbered
-// would open the wrong page or none.
+// would open the wrong page or none; the help in every language keeps them.
 void RulesTest::helpTopicsKeepTheirNumbers()
 {
     QFETCH(HelpTopic, topic);
     QFETCH(int, number);
     QCOMPARE(int(topic), number);
-    QFile help(QStringLiteral(ASKWRIGHT_DATA_DIR "/quiz.hlp"));
-    QVERIFY(help.open(QIODevice::ReadOnly));
-    QVERIFY(help.readAll().contains(QStringLiteral("<a name=\"topic%1\">").arg(number).toUtf8()));
+    const QDir data(QStringLiteral(ASKWRIGHT_DATA_DIR));
+    for (const QString &language : GameLanguages()) {
+        QFile help(data.filePath(language == EnglishLanguage ? QStringLiteral("quiz.hlp") : language + "/quiz.hlp"));
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName() + " cannot be read"));
+        QVERIFY2(help.readAll().contains(QStringLiteral("<a name=\"topic%1\">").arg(number).toUtf8()),
+                 qPrintable(help.fileName()));
+    }
 }
 
 void RulesTest::hintSplitting_data()
