@@ -119,7 +119,8 @@ QString Mnemonic(const QString &text)
             ++at; // "&&" is a plain "&"
             continue;
         }
-        return text.at(at + 1).toLower();
+        // "&" before a space is a plain one in a text that takes no key.
+        return text.at(at + 1).isLetterOrNumber() ? QString(text.at(at + 1).toLower()) : QString();
     }
     return {};
 }
