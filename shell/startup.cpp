@@ -35,6 +35,7 @@ AskwrightGame::AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRando
     , m_helpKeys(std::make_unique<HelpKeyFilter>(*m_help))
 {
     m_store.locations().setLanguage(language);
+    m_media->setLanguage(language);
     if (!playerFiles.questionsFolder.isEmpty())
         m_store.locations().addFolder(QDir(playerFiles.questionsFolder), TableOrigin::QuestionsOption);
     if (!playerFiles.userQuestionFolder.isEmpty())

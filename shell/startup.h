@@ -38,8 +38,8 @@ struct PlayerFiles
 class AskwrightGame
 {
 public:
-    // The game speaks `language`: its own tables and its help come from
-    // that language's folder where it has them.
+    // The game speaks `language`: its own tables, its help and its pictures
+    // with words on them come from that language's folder where it has them.
     AskwrightGame(const QDir &folder, CuePlayer &cuePlayer, QuizRandom::Clock clock = QuizRandom::systemClock(),
                   const PlayerFiles &playerFiles = {}, const QString &language = EnglishLanguage);
     ~AskwrightGame();

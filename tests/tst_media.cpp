@@ -2,10 +2,12 @@
 // Media: which file each sound cue plays, the sound switch, the warning for a
 // missing cue, and how a picture file reaches a wallpaper panel.
 #include "fixtures.h"
+#include "language.h"
 #include "media.h"
 #include "wallpaper.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void loadsBitmap();
     void loadsGamePictures_data();
     void loadsGamePictures();
+    void picturesInTheLanguage_data();
+    void picturesInTheLanguage();
     void badPictureKeepsPanel_data();
     void badPictureKeepsPanel();
 
@@ -189,13 +193,53 @@ void TestMedia::loadsBitmap()
     QCOMPARE(panel.wallpaper().convertToFormat(QImage::Format_RGB32), picture);
 }
 
+// A picture with words on it comes in the game's language where the
+// language's folder has it, else in English.
+void TestMedia::picturesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QColor>("shown"); // the colour of the picture expected
+    QTest::newRow("German picture") << "de" << QColor(Qt::darkGreen);
+    QTest::newRow("no French one") << "fr" << QColor(Qt::darkRed);
+    QTest::newRow("English") << "en" << QColor(Qt::darkRed);
+}
+
+void TestMedia::picturesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QColor, shown);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("History.bmp"), BitmapBytes(Checkerboard(6, Qt::darkRed, Qt::yellow)));
+    QVERIFY(QDir(dir.path()).mkpath("de"));
+    WriteFile(dir.filePath("de/history.bmp"), BitmapBytes(Checkerboard(6, Qt::darkGreen, Qt::yellow)));
+    m_warnings.clear();
+    Media media = makeMedia(dir.path());
+    media.setLanguage(language);
+    Wallpaper panel;
+
+    media.LoadPanelPicture(&panel, QStringLiteral("History.bmp"), PictureWarning, PictureHelpContext);
+
+    QCOMPARE(m_warnings, QStringList{});
+    QCOMPARE(panel.wallpaper().convertToFormat(QImage::Format_RGB32),
+             Checkerboard(6, shown, Qt::yellow).convertToFormat(QImage::Format_RGB32));
+}
+
 // The pictures shipped with the game pass the same checks as any other.
 void TestMedia::loadsGamePictures_data()
 {
     QTest::addColumn<QString>("fileName");
     const QDir data(QStringLiteral(ASKWRIGHT_DATA_DIR));
-    const QStringList pictures = data.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    QStringList pictures = data.entryList({QStringLiteral("*.bmp")}, QDir::Files);
     QVERIFY(!pictures.isEmpty());
+    for (const QString &language : GameLanguages()) {
+        if (language == EnglishLanguage)
+            continue;
+        const QStringList own = QDir(data.filePath(language)).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        QVERIFY2(own.size() == 16,
+                 qPrintable(language + ": the seven category pictures and success.bmp, with their doubles"));
+        for (const QString &picture : own)
+            pictures << language + QLatin1Char('/') + picture;
+    }
     for (const QString &picture : pictures)
         QTest::newRow(qPrintable(picture)) << picture;
 }
@@ -204,7 +248,10 @@ void TestMedia::loadsGamePictures()
 {
     QFETCH(QString, fileName);
     m_warnings.clear();
-    Media media = makeMedia(QStringLiteral(ASKWRIGHT_DATA_DIR));
+    // A language's picture is read from the language's folder.
+    const QFileInfo picture(QStringLiteral(ASKWRIGHT_DATA_DIR "/") + fileName);
+    Media media = makeMedia(picture.path());
+    fileName = picture.fileName();
     Wallpaper panel;
 
     media.LoadPanelPicture(&panel, fileName, PictureWarning, PictureHelpContext);

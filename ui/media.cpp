@@ -7,6 +7,7 @@
 #include "wallpaper.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
@@ -165,19 +166,21 @@ void Media::PlayCue(Cue cue)
 void Media::LoadPanelPicture(Wallpaper *panel, const QString &fileName, const QString &warning,
                              HelpTopic helpTopic)
 {
-    const QString path = FindFileIgnoringCase(m_folder, fileName);
+    const QString path = FindGameFile(m_folder, m_language, fileName);
     if (path.isEmpty() || !panel->loadBitmapFile(path)) {
         m_warn(warning, helpTopic);
         return;
     }
     if (WantsDoubleSizePictures(panel->devicePixelRatio()))
-        loadDoubleSizePicture(panel, fileName);
+        loadDoubleSizePicture(panel, path);
 }
 
-void Media::loadDoubleSizePicture(Wallpaper *panel, const QString &fileName)
+void Media::loadDoubleSizePicture(Wallpaper *panel, const QString &normalPath)
 {
     const QImage normal = panel->wallpaper();
-    const QString path = FindFileIgnoringCase(m_folder, DoubleSizeName(fileName));
+    // The double lies beside the picture it doubles, in the same language.
+    const QFileInfo normalFile(normalPath);
+    const QString path = FindFileIgnoringCase(normalFile.dir(), DoubleSizeName(normalFile.fileName()));
     if (path.isEmpty() || !panel->loadBitmapFile(path))
         return; // the panel keeps the normal picture
     QImage sharper = panel->wallpaper();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "helptopic.h"
+#include "language.h"
 
 #include <QDir>
 #include <QString>
@@ -48,6 +49,11 @@ public:
 
     Media(const QDir &folder, CuePlayer &player, Warn warn = showWarningBox);
 
+    // Pictures with words on them (the category pictures, the end-of-game
+    // picture) come from the language's folder beside the game when it has
+    // them there, else the English ones serve; English until set.
+    void setLanguage(const QString &language) { m_language = language; }
+
     bool soundOn() const { return m_soundOn; }
     void setSoundOn(bool on) { m_soundOn = on; }
 
@@ -67,9 +73,10 @@ public:
     static void showWarningBox(const QString &text, HelpTopic helpTopic);
 
 private:
-    void loadDoubleSizePicture(Wallpaper *panel, const QString &fileName);
+    void loadDoubleSizePicture(Wallpaper *panel, const QString &normalPath);
 
     QDir m_folder;
+    QString m_language = EnglishLanguage;
     CuePlayer &m_player;
     Warn m_warn;
     bool m_soundOn = true;

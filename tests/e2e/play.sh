@@ -65,6 +65,7 @@ title_names="Player Name Entry"
 title_information="Information"
 title_confirm="Confirm"
 title_statistics="Game Statistics"
+end_picture=success.bmp # in the game's folder
 
 # The category group spreads its radio rows (18 pixels each) evenly over 90
 # pixels from y=189, so the first row's middle moves down as categories
@@ -175,7 +176,7 @@ play_game() {
 # The picture panel shows the end-of-game picture (its visible 132x78 part).
 check_end_picture() {
   local result
-  result=$(picture_shown "$main" "$picture_area" "$work/game/success.bmp[132x78+0+0]" 0.1) ||
+  result=$(picture_shown "$main" "$picture_area" "$work/game/$end_picture[132x78+0+0]" 0.1) ||
     fail "the board does not show the end-of-game picture (compare: $result)"
   echo "end-of-game picture found: $result"
 }
@@ -288,6 +289,7 @@ german() {
   title_information="Hinweis"
   title_confirm="Bestätigung"
   title_statistics="Spielstatistik"
+  end_picture=de/success.bmp
   [ -f "$work/game/de/History.db" ] || fail "the game has no German History table"
   start_game LANGUAGE=de PULSE_SERVER="unix:$work/no-sound-server"
   play_game

@@ -113,11 +113,15 @@ GameFolder::GameFolder(int questionsPerTable)
                                              QDir::Files);
     for (const QString &file : media)
         QFile::copy(data.filePath(file), path(file));
-    // The help in the other languages, each in its language's folder.
+    // The help and pictures of the other languages, each in its language's
+    // folder.
     for (const QString &language : GameLanguages()) {
-        const QString help = data.filePath(language + QStringLiteral("/quiz.hlp"));
-        if (QFileInfo::exists(help) && dir().mkpath(language))
-            QFile::copy(help, path(language + QStringLiteral("/quiz.hlp")));
+        const QDir own(data.filePath(language));
+        const QStringList files = own.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.hlp")}, QDir::Files);
+        if (language == EnglishLanguage || files.isEmpty() || !dir().mkpath(language))
+            continue;
+        for (const QString &file : files)
+            QFile::copy(own.filePath(file), path(language + QLatin1Char('/') + file));
     }
 }
 

@@ -104,6 +104,22 @@ void writeBoardPictures(Writer &out, int scale)
     out.bmp(QStringLiteral("data/success%1.bmp").arg(suffix(scale)), successPicture(scale));
 }
 
+// The pictures with words on them again, in each other language, into the
+// language's folder.
+void writeLanguagePictures(Writer &out, int scale)
+{
+    for (const PictureWords &words : pictureWords()) {
+        const QString folder = QStringLiteral("data/%1/").arg(QLatin1String(words.language));
+        for (std::size_t index = 0; index < categories().size(); ++index) {
+            const Category &c = categories().at(index);
+            out.bmp(folder + QStringLiteral("%1%2.bmp").arg(QLatin1String(c.stem), suffix(scale)),
+                    categoryPicture(c, scale, QString::fromUtf8(words.labels.at(index))));
+        }
+        out.bmp(folder + QStringLiteral("success%1.bmp").arg(suffix(scale)),
+                successPicture(scale, QString::fromUtf8(words.praise)));
+    }
+}
+
 // Text outlines carry a little state of Qt's font engine from one drawing to
 // the next, so drawing in another order moves a few edge pixels. The
 // pictures of normal size are therefore made in the order they have always
@@ -121,6 +137,9 @@ void writePictures(Writer &out)
     writeProgramIcons(out, 2);
     writeMessageIcons(out);
     writeBoardPictures(out, 2);
+
+    writeLanguagePictures(out, 1);
+    writeLanguagePictures(out, 2);
 }
 
 void writeSounds(Writer &out)

@@ -166,7 +166,7 @@ const std::vector<Category> &categories()
     return all;
 }
 
-QImage categoryPicture(const Category &category, int scale)
+QImage categoryPicture(const Category &category, int scale, const QString &label)
 {
     QImage image = panelCanvas(scale);
     QPainter p(&image);
@@ -175,7 +175,7 @@ QImage categoryPicture(const Category &category, int scale)
     const QRectF motifBox(67 - 26, 4, 52, 52);
     paintPanelBackground(p, category.color, motifBox.center());
     drawWithShadow(p, [&](QPainter &q) { drawInBox(q, motifBox, category.motif); });
-    paintPanelLabel(p, QString::fromUtf8(category.label), category.color.darker(150));
+    paintPanelLabel(p, label.isEmpty() ? QString::fromUtf8(category.label) : label, category.color.darker(150));
     return image;
 }
 
@@ -266,7 +266,7 @@ QImage leavesPicture(int scale)
     return image;
 }
 
-QImage successPicture(int scale)
+QImage successPicture(int scale, const QString &praise)
 {
     QImage image = panelCanvas(scale);
     QPainter p(&image);
@@ -338,12 +338,26 @@ QImage successPicture(int scale)
     p.setPen(QPen(redDark, 1));
     p.drawLine(band.topLeft(), band.topRight());
     p.drawLine(band.bottomLeft(), band.bottomRight());
-    p.setFont(fittingFont(QStringLiteral("Well done!"), band.width() - 10, 13));
+    p.setFont(fittingFont(praise, band.width() - 10, 13));
     p.setPen(QColor(0x7A, 0x10, 0x18));
-    p.drawText(band.translated(0.8, 0.3), Qt::AlignCenter, QStringLiteral("Well done!"));
+    p.drawText(band.translated(0.8, 0.3), Qt::AlignCenter, praise);
     p.setPen(Qt::white);
-    p.drawText(band.translated(0, -0.5), Qt::AlignCenter, QStringLiteral("Well done!"));
+    p.drawText(band.translated(0, -0.5), Qt::AlignCenter, praise);
     return image;
+}
+
+const std::vector<PictureWords> &pictureWords()
+{
+    // The names as the game's translations give them.
+    static const std::vector<PictureWords> all = {
+        {"de", {"Kunst & Literatur", "Unterhaltung", "Geografie", "Geschichte", "Musik", "Wissenschaft", "Sport"},
+         "Gut gemacht!"},
+        {"fr", {"Arts et littérature", "Divertissement", "Géographie", "Histoire", "Musique", "Sciences", "Sport"},
+         "Bravo !"},
+        {"es", {"Arte y literatura", "Entretenimiento", "Geografía", "Historia", "Música", "Ciencia", "Deportes"},
+         "¡Bien hecho!"},
+    };
+    return all;
 }
 
 } // namespace mediagen

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 
 #include <vector>
 
@@ -27,8 +28,8 @@ struct Category
 const std::vector<Category> &categories();
 
 // A category picture: the category's colour, its motif above and its name in
-// a white label below.
-QImage categoryPicture(const Category &category, int scale);
+// a white label below, in English unless `label` is given.
+QImage categoryPicture(const Category &category, int scale, const QString &label = QString());
 // The quiz board's picture before a category is chosen: the Askwright badge
 // on a pale sky with soft rays, and the game's name below it.
 QImage categoryStartPicture(int scale);
@@ -36,7 +37,16 @@ QImage categoryStartPicture(int scale);
 // leaves on a pale sage background.
 QImage leavesPicture(int scale);
 // The cheerful end-of-game picture: a gold trophy in a burst of sunshine,
-// stars and confetti, with "Well done!" on a red ribbon.
-QImage successPicture(int scale);
+// stars and confetti, with `praise` ("Well done!") on a red ribbon.
+QImage successPicture(int scale, const QString &praise = QStringLiteral("Well done!"));
+
+// The words on the pictures in a language other than English.
+struct PictureWords
+{
+    const char *language; // its pictures are data/<language>/<stem>.bmp
+    std::vector<const char *> labels; // the categories' names, in their order
+    const char *praise; // the end-of-game picture's
+};
+const std::vector<PictureWords> &pictureWords();
 
 } // namespace mediagen
