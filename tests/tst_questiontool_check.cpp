@@ -68,6 +68,8 @@ private Q_SLOTS:
     void stemsOfEachLanguage();
     void checkWarnsInEachLanguage_data();
     void checkWarnsInEachLanguage();
+    void checkTakesLanguage_data();
+    void checkTakesLanguage();
     void allowListKeepsRecordsQuiet();
 };
 
@@ -440,6 +442,46 @@ void TestQuestionToolCheck::checkWarnsInEachLanguage()
     QFETCH(QStringList, warnings);
     QCOMPARE(warningsOf(m_dir->path(), first, second, languageOf(language)),
              warnings.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+}
+
+void TestQuestionToolCheck::checkTakesLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a line the tool prints on stdout or stderr
+    QTest::newRow("English by default") << QStringList{"check", "--strict", "@/Fluss.txt"} << 1
+                                        << "@/Fluss.txt:2: warning: the question's word \"die\" is in the correct "
+                                           "answer and in no wrong answer, which gives the answer away";
+    QTest::newRow("German") << QStringList{"check", "--strict", "--language", "de", "@/Fluss.txt"} << 0
+                            << "@/Fluss.txt: 36 records, no problems";
+    QTest::newRow("German after the file") << QStringList{"check", "@/Fluss.txt", "--language=de", "--strict"} << 0
+                                           << "@/Fluss.txt: 36 records, no problems";
+    QTest::newRow("unknown language") << QStringList{"check", "--language", "it", "@/Fluss.txt"} << 2
+                                      << "askwright-questions: --language must be en, de, fr or es, not \"it\"";
+    QTest::newRow("language in capitals") << QStringList{"check", "--language=DE", "@/Fluss.txt"} << 2
+                                          << "askwright-questions: --language must be en, de, fr or es, not \"DE\"";
+    QTest::newRow("language without its code") << QStringList{"check", "@/Fluss.txt", "--language"} << 2
+                                                << "askwright-questions: --language needs a code: en, de, fr, es";
+    QTest::newRow("language twice") << QStringList{"check", "--language", "de", "--language", "fr", "@/Fluss.txt"}
+                                    << 2 << "askwright-questions: check: --language is given twice";
+}
+
+void TestQuestionToolCheck::checkTakesLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const QList<QuestionRecord> river =
+        ParseQuestionSource(QStringLiteral("Q: Welcher Fluss fließt durch die Wachau?\nA: Die Donau\nW: Der Rhein\n"
+                                           "W: Der Inn\nW: Der Main\n"),
+                            QString());
+    WriteQuestionSource(path(QStringLiteral("Fluss.txt")), river + MarkedQuestions(35));
+    arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());
+    output.replace(QStringLiteral("@"), m_dir->path());
+
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.split(QLatin1Char('\n')).contains(output), qPrintable(run.output));
 }
 
 void TestQuestionToolCheck::allowListKeepsRecordsQuiet()
