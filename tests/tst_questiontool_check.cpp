@@ -4,6 +4,7 @@
 #include "checks.h"
 #include "filecheck.h"
 #include "fixtures.h"
+#include "languagewords.h"
 #include "questiontool.h"
 #include "tablewriter.h"
 
@@ -20,6 +21,27 @@ QString letters(int length)
 
 const QString LooksTheSame = QStringLiteral("to players: they differ only in letter case or surrounding spaces");
 const QString CountedCorrect = QStringLiteral("so the game would count it as correct");
+
+CheckLanguage languageOf(const QString &code)
+{
+    const std::optional<CheckLanguage> language = CheckLanguageNamed(code);
+    if (!language)
+        qFatal("no check language \"%s\"", qPrintable(code));
+    return *language;
+}
+
+// The warnings of One.txt and Two.txt, checked together in `language`;
+// "@" in `warnings` stands for the test's folder.
+QStringList warningsOf(const QString &folder, const QByteArray &first, const QByteArray &second,
+                       CheckLanguage language)
+{
+    const QString one = folder + QStringLiteral("/One.txt");
+    const QString two = folder + QStringLiteral("/Two.txt");
+    WriteFile(one, first);
+    WriteFile(two, second);
+    const CheckResult result = CheckQuestionFiles({ReadQuestionFile(one), ReadQuestionFile(two)}, 1, language);
+    return result.files.at(0).warnings + result.files.at(1).warnings;
+}
 
 } // namespace
 
@@ -40,6 +62,14 @@ private Q_SLOTS:
     void checkReportsUnreadableFiles();
     void checkWarns_data();
     void checkWarns();
+    void foldsWordsOfEachLanguage_data();
+    void foldsWordsOfEachLanguage();
+    void stemsOfEachLanguage_data();
+    void stemsOfEachLanguage();
+    void checkWarnsInEachLanguage_data();
+    void checkWarnsInEachLanguage();
+    void checkTakesLanguage_data();
+    void checkTakesLanguage();
     void allowListKeepsRecordsQuiet();
 };
 
@@ -252,6 +282,206 @@ void TestQuestionToolCheck::checkWarns()
     QCOMPARE(result.files.at(0).warnings + result.files.at(1).warnings,
              warnings.replaceInStrings(QStringLiteral("@"), m_dir->path()));
     QCOMPARE(result.allowed, 0);
+}
+
+void TestQuestionToolCheck::foldsWordsOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("English folds letter case only")
+        << "en" << QStringLiteral("Straße AMÉRIQUE") << QStringList{"straße", "amérique"};
+    QTest::newRow("German ß and SS alike") << "de" << QStringLiteral("Straße STRASSE GROẞE")
+                                           << QStringList{"strasse", "strasse", "grosse"};
+    QTest::newRow("German umlaut to its base letter") << "de" << QStringLiteral("Müller MÜLLER Muller")
+                                                      << QStringList{"muller", "muller", "muller"};
+    QTest::newRow("French accents, ligatures and elisions")
+        << "fr" << QStringLiteral("l'Amérique, ÉLÈVE cœur qu’Hélène")
+        << QStringList{"l", "amerique", "eleve", "coeur", "qu", "helene"};
+    QTest::newRow("Spanish accents go, ñ stays") << "es" << QStringLiteral("¿Canción? AÑO ano")
+                                                 << QStringList{"cancion", "año", "ano"};
+    QTest::newRow("decomposed accents fold alike")
+        << "es" << QStringLiteral("cancio\u0301n an\u0303o") << QStringList{"cancion", "año"};
+}
+
+void TestQuestionToolCheck::foldsWordsOfEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(WordsOf(text, languageOf(language)), words);
+}
+
+void TestQuestionToolCheck::stemsOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("meet");
+    QTest::newRow("English endings") << "en" << "Racing" << "races" << true;
+    QTest::newRow("English keeps accents") << "en" << "café" << "cafe" << false;
+    QTest::newRow("German genitive of an -er noun") << "de" << "Kaisers" << "Kaiser" << true;
+    QTest::newRow("German umlaut plural") << "de" << "Ländern" << "Land" << true;
+    QTest::newRow("German plural after ss") << "de" << "Flüsse" << "FLUSS" << true;
+    QTest::newRow("German ß in a plural") << "de" << "Straßen" << "STRASSE" << true;
+    QTest::newRow("German ss is no plural s") << "de" << "Ross" << "Rose" << false;
+    QTest::newRow("French plural -es") << "fr" << "élèves" << "ELEVE" << true;
+    QTest::newRow("French plural -x") << "fr" << "bateaux" << "Bateau" << true;
+    QTest::newRow("French feminine plural") << "fr" << "Américaines" << "AMÉRICAIN" << true;
+    QTest::newRow("French accented ending") << "fr" << "élevé" << "élève" << false;
+    QTest::newRow("Spanish plural -es") << "es" << "naciones" << "Nación" << true;
+    QTest::newRow("Spanish singular in -ís") << "es" << "países" << "PAÍS" << true;
+    QTest::newRow("Spanish singular in stressed -és") << "es" << "ingleses" << "inglés" << true;
+    QTest::newRow("Spanish plural -s of an -e word") << "es" << "clases" << "clase" << true;
+    QTest::newRow("Spanish ñ") << "es" << "años" << "ano" << false;
+}
+
+void TestQuestionToolCheck::stemsOfEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, meet);
+    const QString oneStem = WordStem(one, languageOf(language));
+    const QString otherStem = WordStem(other, languageOf(language));
+    QVERIFY2((oneStem == otherStem) == meet, qPrintable(oneStem + QStringLiteral(" / ") + otherStem));
+}
+
+void TestQuestionToolCheck::checkWarnsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("first"); // One.txt
+    QTest::addColumn<QByteArray>("second"); // Two.txt, checked after One.txt
+    QTest::addColumn<QStringList>("warnings"); // "@" stands for the test's folder
+    const QString giveaway = QStringLiteral("@/One.txt:2: warning: the question's word \"%1\" is in the correct answer "
+                                            "and in no wrong answer, which gives the answer away");
+    const QString repeat = QStringLiteral("@/Two.txt:1: warning: the question asks what the one of @/One.txt:1 asks "
+                                          "(compared without letter case, accents, punctuation and small words)");
+    const QString holds = QStringLiteral("@/One.txt:3: warning: wrong answer 1 \"%1\" holds the correct answer "
+                                         "\"%2\" as a whole word");
+
+    QTest::newRow("German giveaway through ß and letter case")
+        << "de"
+        << sourceRecord("Welche Straße führt durch das Brandenburger Tor?", "STRASSE des 17. Juni",
+                        "Unter den Linden", "Kurfürstendamm", "Karl-Marx-Allee")
+        << QByteArray() << QStringList{giveaway.arg("Straße")};
+    QTest::newRow("German giveaway through an umlaut and an ending")
+        << "de"
+        << sourceRecord("Wie nennt man die Einwohner Österreichs?", "Osterreicher", "Alpenländer", "Wiener",
+                        "Tiroler")
+        << QByteArray() << QStringList{giveaway.arg("Österreichs")};
+    QTest::newRow("German small words")
+        << "de"
+        << sourceRecord("Welcher Fluss fließt durch die Wachau?", "Die Donau", "Der Rhein", "Der Inn", "Der Main")
+        << QByteArray() << QStringList();
+    QTest::newRow("German repeat without ß and umlaut")
+        << "de" << sourceRecord("Wie heißt der größte Planet?", "Jupiter", "Saturn", "Mars", "Venus")
+        << sourceRecord("WIE HEISST DER GROSSTE PLANET", "Jupiter", "Saturn", "Neptun", "Venus")
+        << QStringList{repeat};
+    QTest::newRow("German wrong answer holds the correct one")
+        << "de"
+        << sourceRecord("In welcher Stadt wurde 1648 der Westfälische Friede geschlossen?", "Münster",
+                        "Bad MUNSTER am Stein", "Köln", "Essen")
+        << QByteArray() << QStringList{holds.arg("Bad MUNSTER am Stein", "Münster")};
+
+    QTest::newRow("French giveaway through letter case, accents and an ending")
+        << "fr"
+        << sourceRecord("Quelle pièce de Molière se moque d'une précieuse ?", "LES PRECIEUSES RIDICULES",
+                        "Le Misanthrope", "Tartuffe", "L'Avare")
+        << QByteArray() << QStringList{giveaway.arg("précieuse")};
+    QTest::newRow("French small words")
+        << "fr"
+        << sourceRecord("Quel peintre de la Renaissance a peint La Joconde ?", "Léonard de Vinci", "Raphaël",
+                        "Michel-Ange", "Titien")
+        << QByteArray() << QStringList();
+    QTest::newRow("French elided article apart from its word")
+        << "fr"
+        << sourceRecord("Qu'est-ce que l'Élysée ?", "Le palais de l'ELYSEE", "Un musée", "Une gare", "Un théâtre")
+        << QByteArray() << QStringList{giveaway.arg("Élysée")};
+    QTest::newRow("French elided qu' is a small word")
+        << "fr"
+        << sourceRecord("Jusqu'où remonte la marée dans la Seine ?", "Jusqu'à Rouen", "Le Havre", "Paris",
+                        "Honfleur")
+        << QByteArray() << QStringList();
+    QTest::newRow("French repeat in capitals without accents")
+        << "fr"
+        << sourceRecord("Quel écrivain a créé Jean Valjean ?", "Victor Hugo", "Émile Zola", "Honoré de Balzac",
+                        "Alexandre Dumas")
+        << sourceRecord("QUEL ECRIVAIN A CREE JEAN VALJEAN ?", "Victor Hugo", "Émile Zola", "Jules Verne",
+                        "Alexandre Dumas")
+        << QStringList{repeat};
+    QTest::newRow("French wrong answer holds the correct one")
+        << "fr" << sourceRecord("Quel pays a pour capitale Conakry ?", "Guinée", "Guinee-Bissau", "Sénégal", "Mali")
+        << QByteArray() << QStringList{holds.arg("Guinee-Bissau", "Guinée")};
+
+    QTest::newRow("Spanish giveaway through letter case, accents and an ending")
+        << "es"
+        << sourceRecord("¿Qué organización reúne a casi cada nación del mundo?", "NACIONES UNIDAS", "La OTAN",
+                        "La OEA", "El Mercosur")
+        << QByteArray() << QStringList{giveaway.arg("nación")};
+    QTest::newRow("Spanish small words")
+        << "es"
+        << sourceRecord("¿Qué pintor de Fuendetodos pintó La maja desnuda?", "Francisco de Goya", "Diego Velázquez",
+                        "El Greco", "Pablo Picasso")
+        << QByteArray() << QStringList();
+    QTest::newRow("Spanish repeat in capitals without accents")
+        << "es"
+        << sourceRecord("¿Cuál es el río más largo de España?", "El Tajo", "El Ebro", "El Duero", "El Júcar")
+        << sourceRecord("CUAL ES EL RIO MAS LARGO DE ESPAÑA", "El Tajo", "El Ebro", "El Duero", "El Segura")
+        << QStringList{repeat};
+    QTest::newRow("Spanish wrong answer holds the correct one")
+        << "es" << sourceRecord("¿Qué país tiene por capital Lima?", "Perú", "Alto Peru", "Chile", "Ecuador")
+        << QByteArray() << QStringList{holds.arg("Alto Peru", "Perú")};
+}
+
+void TestQuestionToolCheck::checkWarnsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, warnings);
+    QCOMPARE(warningsOf(m_dir->path(), first, second, languageOf(language)),
+             warnings.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+}
+
+void TestQuestionToolCheck::checkTakesLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a line the tool prints on stdout or stderr
+    QTest::newRow("English by default") << QStringList{"check", "--strict", "@/Fluss.txt"} << 1
+                                        << "@/Fluss.txt:2: warning: the question's word \"die\" is in the correct "
+                                           "answer and in no wrong answer, which gives the answer away";
+    QTest::newRow("German") << QStringList{"check", "--strict", "--language", "de", "@/Fluss.txt"} << 0
+                            << "@/Fluss.txt: 36 records, no problems";
+    QTest::newRow("German after the file") << QStringList{"check", "@/Fluss.txt", "--language=de", "--strict"} << 0
+                                           << "@/Fluss.txt: 36 records, no problems";
+    QTest::newRow("unknown language") << QStringList{"check", "--language", "it", "@/Fluss.txt"} << 2
+                                      << "askwright-questions: --language must be en, de, fr or es, not \"it\"";
+    QTest::newRow("language in capitals") << QStringList{"check", "--language=DE", "@/Fluss.txt"} << 2
+                                          << "askwright-questions: --language must be en, de, fr or es, not \"DE\"";
+    QTest::newRow("language without its code") << QStringList{"check", "@/Fluss.txt", "--language"} << 2
+                                                << "askwright-questions: --language needs a code: en, de, fr, es";
+    QTest::newRow("language twice") << QStringList{"check", "--language", "de", "--language", "fr", "@/Fluss.txt"}
+                                    << 2 << "askwright-questions: check: --language is given twice";
+}
+
+void TestQuestionToolCheck::checkTakesLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const QList<QuestionRecord> river =
+        ParseQuestionSource(QStringLiteral("Q: Welcher Fluss fließt durch die Wachau?\nA: Die Donau\nW: Der Rhein\n"
+                                           "W: Der Inn\nW: Der Main\n"),
+                            QString());
+    WriteQuestionSource(path(QStringLiteral("Fluss.txt")), river + MarkedQuestions(35));
+    arguments.replaceInStrings(QStringLiteral("@"), m_dir->path());
+    output.replace(QStringLiteral("@"), m_dir->path());
+
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.split(QLatin1Char('\n')).contains(output), qPrintable(run.output));
 }
 
 void TestQuestionToolCheck::allowListKeepsRecordsQuiet()

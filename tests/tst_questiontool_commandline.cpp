@@ -46,7 +46,7 @@ void TestQuestionToolCommandLine::toolExitCodes_data()
         << QStringList{"check", "--strict", "@/allowed/Warned.txt"} << 0
         << "0 warnings, 1 more allowed by allowed-warnings.txt";
     QTest::newRow("check without files") << QStringList{"check"} << 2
-                                         << "       askwright-questions check [--strict] FILE...";
+                                         << "       askwright-questions check [--strict] [--language CODE] FILE...";
     QTest::newRow("check of a CSV file") << QStringList{"check", "@/bad.csv"} << 2
                                          << "askwright-questions: @/bad.csv: check reads question tables (.db) and "
                                             "sources (.txt) only";

@@ -83,6 +83,18 @@ void parseCommand(QCommandLineParser &parser, const QString &command, const QStr
                                          : QStringLiteral("%1 takes one file to install").arg(command));
 }
 
+// The language of `code`; any other code is a usage error that names the
+// known ones.
+CheckLanguage languageArgument(const QString &code)
+{
+    if (const std::optional<CheckLanguage> language = CheckLanguageNamed(code))
+        return *language;
+    QStringList codes = CheckLanguageCodes();
+    const QString last = codes.takeLast();
+    throw UsageError(QStringLiteral("--language must be %1 or %2, not \"%3\"")
+                         .arg(codes.join(QStringLiteral(", ")), last, code));
+}
+
 QString folderOrUsers(const QCommandLineParser &parser)
 {
     return parser.isSet(ToOption) ? parser.value(ToOption) : TableLocations::userQuestionFolder();
@@ -176,6 +188,32 @@ ImportOptions ParseImportArguments(const QStringList &arguments)
         }
     }
     checkComplete(options, formatGiven);
+    return options;
+}
+
+CheckOptions ParseCheckArguments(const QStringList &arguments)
+{
+    static const QString languageOption = QStringLiteral("--language");
+    CheckOptions options;
+    bool languageGiven = false;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (argument == QLatin1String("--strict")) {
+            options.strict = true;
+            continue;
+        }
+        const bool joined = argument.startsWith(languageOption + QLatin1Char('='));
+        if (argument != languageOption && !joined) {
+            options.files.append(argument);
+            continue;
+        }
+        if (languageGiven)
+            throw UsageError(QStringLiteral("check: --language is given twice"));
+        if (!joined && ++index == arguments.size())
+            throw UsageError(QStringLiteral("--language needs a code: %1").arg(CheckLanguageCodes().join(u", ")));
+        options.language = languageArgument(joined ? argument.mid(languageOption.size() + 1) : arguments.at(index));
+        languageGiven = true;
+    }
     return options;
 }
 

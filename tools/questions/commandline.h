@@ -2,6 +2,7 @@
 #pragma once
 
 #include "askwrighterror.h"
+#include "languagewords.h"
 
 #include <QHash>
 #include <QString>
@@ -66,6 +67,18 @@ ListOptions ParseListArguments(const QStringList &arguments);
 // Our category named `name` (see OurCategoryName); throws UsageError naming
 // `option` and the seven categories for any other name.
 QString CategoryArgument(const QString &name, const QString &option);
+
+// What `check` is asked to do.
+struct CheckOptions
+{
+    bool strict = false; // warnings fail the check too
+    CheckLanguage language = CheckLanguage::English; // the language the questions are written in
+    QStringList files;
+};
+
+// Reads the arguments that follow "check": [--strict] [--language CODE]
+// FILE... in any order, CODE one of en, de, fr and es. Throws UsageError.
+CheckOptions ParseCheckArguments(const QStringList &arguments);
 
 // Throws UsageError unless every argument names a question table (.db) or
 // source (.txt), and there is at least one.

@@ -30,8 +30,9 @@ QString placeIn(const QuestionFile &file, int record)
 class RepeatFinder
 {
 public:
-    explicit RepeatFinder(const QList<QuestionFile> &files)
+    RepeatFinder(const QList<QuestionFile> &files, CheckLanguage language)
         : m_files(files)
+        , m_language(language)
     {
     }
 
@@ -39,7 +40,7 @@ public:
     QList<CheckProblem> check(int file, int record)
     {
         const QString question = m_files.at(file).records.at(record).question;
-        const QString key = QuestionKey(question);
+        const QString key = QuestionKey(question, m_language);
         // The same text twice in one file is a problem there already.
         const QString exact = question.trimmed().toCaseFolded();
         QSet<QString> &exactSeen = m_exactInFile[file];
@@ -53,13 +54,20 @@ public:
             return {};
         }
         return {{record, 0,
-                 QStringLiteral("the question asks what the one of %1 asks (compared without letter case, "
-                                "punctuation and small words)")
-                     .arg(placeIn(m_files.at(first->first), first->second))}};
+                 QStringLiteral("the question asks what the one of %1 asks (compared without %2)")
+                     .arg(placeIn(m_files.at(first->first), first->second), ignoredDifferences())}};
     }
 
 private:
+    QString ignoredDifferences() const
+    {
+        if (m_language == CheckLanguage::English)
+            return QStringLiteral("letter case, punctuation and small words");
+        return QStringLiteral("letter case, accents, punctuation and small words");
+    }
+
     const QList<QuestionFile> &m_files;
+    const CheckLanguage m_language;
     QHash<QString, std::pair<int, int>> m_first; // key -> file and record that asked it first
     QHash<int, QSet<QString>> m_exactInFile;
 };
@@ -146,17 +154,17 @@ int CheckResult::warningCount() const
     return count;
 }
 
-CheckResult CheckQuestionFiles(const QList<QuestionFile> &files, int requiredRecords)
+CheckResult CheckQuestionFiles(const QList<QuestionFile> &files, int requiredRecords, CheckLanguage language)
 {
     CheckResult result;
-    RepeatFinder repeats(files);
+    RepeatFinder repeats(files, language);
     AllowLists allowLists;
     for (int index = 0; index < files.size(); ++index) {
         const QuestionFile &file = files.at(index);
         FileCheck checked = checkAlone(file, requiredRecords);
         const AllowList &allowList = allowLists.beside(file.path);
         for (int record = 0; record < file.records.size(); ++record) {
-            const QList<CheckProblem> warnings = RecordWarnings(file.records.at(record), record)
+            const QList<CheckProblem> warnings = RecordWarnings(file.records.at(record), record, language)
                                                  + repeats.check(index, record);
             if (allowList.allows(file.records.at(record).question)) {
                 result.allowed += int(warnings.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "checks.h"
+#include "languagewords.h"
 #include "questionsource.h"
 
 #include <QList>
@@ -46,10 +47,13 @@ struct CheckResult
 
 // Checks `files` together: each one's problems and warnings, and questions
 // asked again anywhere among them (letter case, punctuation and small words
-// ignored). A question asked twice within one file is already a problem
-// there. Warnings of a record that the allow-list beside its file names are
-// left out and counted. `requiredRecords` as for CheckRecords.
-CheckResult CheckQuestionFiles(const QList<QuestionFile> &files, int requiredRecords = MaxQuestionsPerCategory);
+// ignored, and accents in every language but English). A question asked
+// twice within one file is already a problem there. Warnings of a record
+// that the allow-list beside its file names are left out and counted.
+// `requiredRecords` as for CheckRecords; the warnings compare words as
+// `language`, the language the questions are written in, folds them.
+CheckResult CheckQuestionFiles(const QList<QuestionFile> &files, int requiredRecords = MaxQuestionsPerCategory,
+                               CheckLanguage language = CheckLanguage::English);
 
 // Reads and checks one question table or source. A file that cannot be read
 // at all is one problem.

@@ -1,39 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "giveaways.h"
 
-#include <QRegularExpression>
 #include <QSet>
-
-#include <array>
 
 namespace {
 
-// Function words of questions and answers: they carry no hint, and the
-// check must not warn about "the" in "The Beatles". Words that change what
-// is asked ("not", "over", "under", "first") are not among them.
-const QSet<QString> &smallWords()
-{
-    static const QSet<QString> words = {
-        "a",     "an",   "the",  "of",    "in",    "on",   "at",    "to",    "for",   "by",    "with",
-        "from",  "into", "as",   "and",   "or",    "which", "what", "who",   "whom",  "whose", "when",
-        "where", "why",  "how",  "that",  "this",  "these", "those", "it",   "its",   "is",    "are",
-        "was",   "were", "be",   "been",  "do",    "does", "did",   "has",   "have",  "had",   "he",
-        "she",   "his",  "her",  "him",   "they",  "them", "their", "we",    "our",   "you",   "your"};
-    return words;
-}
-
-const QRegularExpression &wordPattern()
-{
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}\\p{M}]+"));
-    return word;
-}
-
-QStringList contentStemsOf(const QString &text)
+QStringList contentStemsOf(const QString &text, CheckLanguage language)
 {
     QStringList stems;
-    for (const QString &word : WordsOf(text)) {
-        if (!IsSmallWord(word))
-            stems.append(WordStem(word));
+    for (const CheckWord &word : CheckWordsOf(text, language)) {
+        if (!word.small)
+            stems.append(word.stem);
     }
     return stems;
 }
@@ -51,24 +28,22 @@ bool holdsWords(const QStringList &whole, const QStringList &part)
 }
 
 // The question's words, as written, that only the correct answer shares.
-QStringList sharedWords(const QuestionRecord &record)
+QStringList sharedWords(const QuestionRecord &record, CheckLanguage language)
 {
-    const QStringList answerStems = contentStemsOf(record.answer);
+    const QStringList answerStems = contentStemsOf(record.answer, language);
     QSet<QString> wrongStems;
     for (const QString &wrong : record.wrong) {
-        for (const QString &stem : contentStemsOf(wrong))
+        for (const QString &stem : contentStemsOf(wrong, language))
             wrongStems.insert(stem);
     }
     QStringList shared;
     QSet<QString> seen;
-    for (auto it = wordPattern().globalMatch(record.question); it.hasNext();) {
-        const QString written = it.next().captured();
-        const QString folded = written.toCaseFolded();
-        const QString stem = WordStem(folded);
-        if (IsSmallWord(folded) || seen.contains(stem) || wrongStems.contains(stem) || !answerStems.contains(stem))
+    for (const CheckWord &word : CheckWordsOf(record.question, language)) {
+        if (word.small || seen.contains(word.stem) || wrongStems.contains(word.stem)
+            || !answerStems.contains(word.stem))
             continue;
-        seen.insert(stem);
-        shared.append(QStringLiteral("\"%1\"").arg(written));
+        seen.insert(word.stem);
+        shared.append(QStringLiteral("\"%1\"").arg(word.written));
     }
     return shared;
 }
@@ -86,14 +61,15 @@ QString sharedWordsMessage(const QStringList &shared)
 
 // A wrong answer that holds the correct one, or is held in it, lets a player
 // reason from the answers alone, and is often right in its own way.
-void addContainedAnswers(const QuestionRecord &record, int index, QList<CheckProblem> &warnings)
+void addContainedAnswers(const QuestionRecord &record, int index, CheckLanguage language,
+                         QList<CheckProblem> &warnings)
 {
-    const QStringList answer = WordsOf(record.answer);
+    const QStringList answer = WordsOf(record.answer, language);
     for (int wrong = 0; wrong < 3; ++wrong) {
         const QString &text = record.wrong.at(wrong);
         if (AnswersLookTheSame(text, record.answer)) // already an error of its own
             continue;
-        const QStringList words = WordsOf(text);
+        const QStringList words = WordsOf(text, language);
         const QString quoted = QStringLiteral("wrong answer %1 \"%2\"").arg(wrong + 1).arg(text.trimmed());
         if (holdsWords(words, answer))
             warnings.append({index, 2 + wrong,
@@ -108,51 +84,22 @@ void addContainedAnswers(const QuestionRecord &record, int index, QList<CheckPro
 
 } // namespace
 
-QStringList WordsOf(const QString &text)
+QString QuestionKey(const QString &question, CheckLanguage language)
 {
     QStringList words;
-    for (auto it = wordPattern().globalMatch(text); it.hasNext();)
-        words.append(it.next().captured().toCaseFolded());
-    return words;
-}
-
-QString WordStem(const QString &word)
-{
-    static const std::array<QLatin1StringView, 4> endings = {QLatin1StringView("ing"), QLatin1StringView("ed"),
-                                                             QLatin1StringView("es"), QLatin1StringView("s")};
-    constexpr qsizetype shortestStem = 3;
-    QString stem = word;
-    for (const QLatin1StringView ending : endings) {
-        if (stem.endsWith(ending) && stem.size() - ending.size() >= shortestStem && !stem.endsWith(u"ss")) {
-            stem.chop(ending.size());
-            break;
-        }
+    for (const CheckWord &word : CheckWordsOf(question, language)) {
+        if (!word.small)
+            words.append(word.folded);
     }
-    if (stem.endsWith(QLatin1Char('e')) && stem.size() > shortestStem)
-        stem.chop(1);
-    return stem;
-}
-
-bool IsSmallWord(const QString &word)
-{
-    // A lone digit is no small word: "Apollo 8" and "Apollo 9" differ.
-    const bool letter = word.size() == 1 && !word.at(0).isDigit();
-    return word.isEmpty() || letter || smallWords().contains(word);
-}
-
-QString QuestionKey(const QString &question)
-{
-    QStringList words = WordsOf(question);
-    words.removeIf([](const QString &word) { return IsSmallWord(word); });
     return words.join(QLatin1Char(' '));
 }
 
-QList<CheckProblem> RecordWarnings(const QuestionRecord &record, int index)
+QList<CheckProblem> RecordWarnings(const QuestionRecord &record, int index, CheckLanguage language)
 {
     QList<CheckProblem> warnings;
-    const QStringList shared = sharedWords(record);
+    const QStringList shared = sharedWords(record, language);
     if (!shared.isEmpty())
         warnings.append({index, 1, sharedWordsMessage(shared)});
-    addContainedAnswers(record, index, warnings);
+    addContainedAnswers(record, index, language, warnings);
     return warnings;
 }

@@ -21,7 +21,7 @@ namespace {
 int usage()
 {
     err() << "usage: askwright-questions build SOURCE-FOLDER TABLE-FOLDER\n"
-             "       askwright-questions check [--strict] FILE...\n"
+             "       askwright-questions check [--strict] [--language CODE] FILE...\n"
              "       askwright-questions import --from csv|opentdb INPUT --to OUTPUT\n"
              "                                  [--category NAME] [--map \"SOURCE NAME=CATEGORY\"]...\n"
              "       askwright-questions export TABLE.db OUTPUT.csv\n"
@@ -34,7 +34,10 @@ int usage()
              "             problem, then every warning (answers given away, questions asked\n"
              "             again in any of the files); exit status 1 when there are problems,\n"
              "             or with --strict warnings; allowed-warnings.txt beside a file names\n"
-             "             records whose warnings are kept: \"QUESTION | REASON\" a line\n"
+             "             records whose warnings are kept: \"QUESTION | REASON\" a line;\n"
+             "             --language CODE (en, de, fr or es; en unless given) is the language\n"
+             "             of the questions, whose letter case, accents, small words and\n"
+             "             endings the warnings ignore\n"
              "  import     makes a question table (OUTPUT.db) or source (OUTPUT.txt) from a\n"
              "             CSV file with the header Question,Answer,Wrong1,Wrong2,Wrong3 or\n"
              "             from an Open Trivia DB answer (JSON), or into a folder (OUTPUT/)\n"
@@ -80,17 +83,16 @@ int build(const QStringList &arguments)
 // "*.txt" names it) it is no source.
 int check(const QStringList &arguments)
 {
-    QStringList files = arguments;
-    const bool strict = files.removeAll(QStringLiteral("--strict")) > 0;
-    files.removeIf([](const QString &file) { return IsAllowListFile(file); });
-    CheckCheckArguments(files);
+    CheckOptions options = ParseCheckArguments(arguments);
+    options.files.removeIf([](const QString &file) { return IsAllowListFile(file); });
+    CheckCheckArguments(options.files);
     QList<QuestionFile> read;
-    for (const QString &file : files)
+    for (const QString &file : options.files)
         read.append(ReadQuestionFile(file));
-    const CheckResult result = CheckQuestionFiles(read);
+    const CheckResult result = CheckQuestionFiles(read, MaxQuestionsPerCategory, options.language);
     for (const QString &line : CheckReportLines(result))
         out() << line << '\n';
-    const bool failed = result.problemCount() > 0 || (strict && result.warningCount() > 0);
+    const bool failed = result.problemCount() > 0 || (options.strict && result.warningCount() > 0);
     return failed ? Problems : Success;
 }
 
