@@ -280,14 +280,15 @@ question_cleared() {
   [ "$(signature "$main" "$question_line")" = "$question_blank" ]
 }
 # The board is ready for the next question, or the game has ended (the
-# statistics window then covers the question).
+# statistics window then covers the question). A case in another language
+# names the windows in it (title_statistics, title_information).
 question_done() {
-  window_shown "Game Statistics" || question_cleared
+  window_shown "${title_statistics:-Game Statistics}" || question_cleared
 }
 # After Continue: the question is judged when either the wrong-answer box
 # shows or the board is done with the question (a right answer).
 answer_judged() {
-  window_shown "Information" || question_done
+  window_shown "${title_information:-Information}" || question_done
 }
 
 # picture_shown WINDOW GEOMETRY PICTURE LIMIT: whether the part of the
