@@ -4,9 +4,13 @@
 // category a file names, broken files, and telling the formats apart by
 // what a file holds.
 #include "aikenformat.h"
+#include "commandline.h"
+#include "convert.h"
 #include "detectformat.h"
 #include "giftformat.h"
+#include "fixtures.h"
 #include "moodlexmlformat.h"
+#include "tablereader.h"
 #include "questiontool.h"
 
 #include <QTest>
@@ -63,6 +67,10 @@ private Q_SLOTS:
     void refusesBrokenMoodleXml();
     void detectsFormatByContent_data();
     void detectsFormatByContent();
+    void importsByDetectedFormat_data();
+    void importsByDetectedFormat();
+    void readsFormatArgument_data();
+    void readsFormatArgument();
 };
 
 void TestQuestionToolFormats::readsGift_data()
@@ -371,6 +379,66 @@ void TestQuestionToolFormats::detectsFormatByContent()
     QFETCH(QString, fileName);
     QFETCH(QuestionFileFormat, format);
     QCOMPARE(DetectQuestionFileFormat(bytes, fileName), format);
+}
+
+void TestQuestionToolFormats::importsByDetectedFormat_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("summary");
+
+    QTest::newRow("GIFT saved as .txt")
+        << "quiz.txt"
+        << QByteArray("$CATEGORY: $course$/top/Space\n\n"
+                      "Which planet is known as the Red Planet? {=Mars ~Venus ~Jupiter ~Mercury}\n\n"
+                      "Is the Sun a star? {T}\n")
+        << QStringList{"@out: 1 question written", "@in: category: Space",
+                       "@in:5: left out: a true/false question; the game asks multiple choice with four answers"};
+    QTest::newRow("Aiken saved as .csv")
+        << "quiz.csv"
+        << QByteArray("Which planet is known as the Red Planet?\nA. Venus\nB. Mars\nC. Jupiter\nD. Mercury\n"
+                      "ANSWER: B\n")
+        << QStringList{"@out: 1 question written"};
+    QTest::newRow("Moodle XML")
+        << "quiz.xml" << moodleQuiz(moodleChoice("Which planet is known as the Red Planet?", MarsAnswers))
+        << QStringList{"@out: 1 question written"};
+}
+
+void TestQuestionToolFormats::importsByDetectedFormat()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, summary);
+    m_dir = std::make_unique<QTemporaryDir>();
+    WriteFile(path(fileName), bytes);
+    const ImportOptions options =
+        ParseImportArguments({path(fileName), QStringLiteral("--to"), path(QStringLiteral("Space.db"))});
+    QCOMPARE(options.format, ImportFormat::Detected);
+    const ImportSummary written = ImportQuestions(options);
+    QCOMPARE(flat(ReadQuestionTable(options.output)), QStringList{MarsRecord});
+    summary.replaceInStrings(QStringLiteral("@out"), options.output);
+    summary.replaceInStrings(QStringLiteral("@in"), options.input);
+    QCOMPARE(SummaryLines(written, options), summary);
+}
+
+void TestQuestionToolFormats::readsFormatArgument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ImportFormat>("format");
+    QTest::newRow("gift") << "gift" << ImportFormat::Gift;
+    QTest::newRow("aiken") << "aiken" << ImportFormat::Aiken;
+    QTest::newRow("moodle") << "moodle" << ImportFormat::MoodleXml;
+}
+
+void TestQuestionToolFormats::readsFormatArgument()
+{
+    QFETCH(QString, name);
+    QFETCH(ImportFormat, format);
+    QCOMPARE(ParseImportArguments({"--from", name, "in.txt", "--to", "out.db"}).format, format);
+    // These files fill one category, as a CSV file does.
+    QVERIFY_THROWS_EXCEPTION(UsageError,
+                             ParseImportArguments({"--from", name, "in.txt", "--to", "o.db", "--category", "Music"}));
+    QVERIFY_THROWS_EXCEPTION(UsageError, ParseImportArguments({"--from", name, "in.txt", "--to", "tables/"}));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionToolFormats)
