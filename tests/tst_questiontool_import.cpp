@@ -60,7 +60,6 @@ void TestQuestionToolImport::refusesImportArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList();
-    QTest::newRow("no --from") << QStringList{"in.csv", "--to", "out.db"};
     QTest::newRow("unknown format") << QStringList{"--from", "xml", "in.xml", "--to", "out.db"};
     QTest::newRow("no input") << QStringList{"--from", "csv", "--to", "out.db"};
     QTest::newRow("two inputs") << QStringList{"--from", "csv", "a.csv", "b.csv", "--to", "out.db"};

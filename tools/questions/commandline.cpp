@@ -33,13 +33,17 @@ ImportFormat formatNamed(const QString &name)
         return ImportFormat::Csv;
     if (name == QLatin1String("opentdb"))
         return ImportFormat::OpenTrivia;
-    throw UsageError(QStringLiteral("--from must be csv or opentdb, not \"%1\"").arg(name));
+    if (name == QLatin1String("gift"))
+        return ImportFormat::Gift;
+    if (name == QLatin1String("aiken"))
+        return ImportFormat::Aiken;
+    if (name == QLatin1String("moodle"))
+        return ImportFormat::MoodleXml;
+    throw UsageError(QStringLiteral("--from must be csv, opentdb, gift, aiken or moodle, not \"%1\"").arg(name));
 }
 
-void checkComplete(const ImportOptions &options, bool formatGiven)
+void checkComplete(const ImportOptions &options)
 {
-    if (!formatGiven)
-        throw UsageError(QStringLiteral("import needs --from csv or --from opentdb"));
     if (options.input.isEmpty())
         throw UsageError(QStringLiteral("import needs an input file"));
     if (options.output.isEmpty())
@@ -49,13 +53,9 @@ void checkComplete(const ImportOptions &options, bool formatGiven)
         throw UsageError(QStringLiteral("%1: the output must be a question table (.db) or source (.txt), or a folder "
                                         "for one table per category")
                              .arg(options.output));
-    if (options.format == ImportFormat::Csv && (!options.category.isEmpty() || !options.mapping.isEmpty()))
-        throw UsageError(QStringLiteral("--category and --map choose among Open Trivia DB categories; a CSV file "
-                                        "has none"));
-    if (options.format == ImportFormat::Csv && options.toFolder)
-        throw UsageError(QStringLiteral("%1: a folder takes one table per category, and a CSV file has no "
-                                        "categories; name a table (.db) or source (.txt)")
-                             .arg(options.output));
+    // Which file it is is known only once it is read.
+    if (options.format != ImportFormat::Detected)
+        CheckSingleCategoryImport(options, options.format);
 }
 
 const QCommandLineOption CategoryOption(QStringLiteral("category"), QString(), QStringLiteral("name"));
@@ -100,7 +100,35 @@ QString folderOrUsers(const QCommandLineParser &parser)
     return parser.isSet(ToOption) ? parser.value(ToOption) : TableLocations::userQuestionFolder();
 }
 
+QString formatName(ImportFormat format)
+{
+    switch (format) {
+    case ImportFormat::Gift:
+        return QStringLiteral("GIFT");
+    case ImportFormat::Aiken:
+        return QStringLiteral("Aiken");
+    case ImportFormat::MoodleXml:
+        return QStringLiteral("Moodle XML");
+    default:
+        return QStringLiteral("CSV");
+    }
+}
+
 } // namespace
+
+void CheckSingleCategoryImport(const ImportOptions &options, ImportFormat format)
+{
+    if (format == ImportFormat::OpenTrivia)
+        return;
+    if (!options.category.isEmpty() || !options.mapping.isEmpty())
+        throw UsageError(QStringLiteral("--category and --map choose among Open Trivia DB categories; a %1 file "
+                                        "has none")
+                             .arg(formatName(format)));
+    if (options.toFolder)
+        throw UsageError(QStringLiteral("%1: a folder takes one table per category, and a %2 file has no "
+                                        "categories; name a table (.db) or source (.txt)")
+                             .arg(options.output, formatName(format)));
+}
 
 QString CategoryArgument(const QString &name, const QString &option)
 {
@@ -187,7 +215,9 @@ ImportOptions ParseImportArguments(const QStringList &arguments)
             options.category = CategoryArgument(value, argument);
         }
     }
-    checkComplete(options, formatGiven);
+    if (!formatGiven)
+        options.format = ImportFormat::Detected;
+    checkComplete(options);
     return options;
 }
 

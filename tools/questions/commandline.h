@@ -15,7 +15,9 @@ public:
     using AskwrightError::AskwrightError;
 };
 
-enum class ImportFormat { Csv, OpenTrivia };
+// The formats `import` reads; Detected when --from is not given and the
+// file's content tells.
+enum class ImportFormat { Csv, OpenTrivia, Gift, Aiken, MoodleXml, Detected };
 
 // What `import` is asked to do.
 struct ImportOptions
@@ -29,10 +31,15 @@ struct ImportOptions
 };
 
 // Reads the arguments that follow "import":
-//   --from csv|opentdb INPUT --to OUTPUT [--category NAME] [--map SRC=DEST]...
+//   [--from csv|opentdb|gift|aiken|moodle] INPUT --to OUTPUT [--category NAME] [--map SRC=DEST]...
 // in any order, --map once for each category. OUTPUT is a folder when it
 // ends in "/" or is one. Throws UsageError.
 ImportOptions ParseImportArguments(const QStringList &arguments);
+
+// Throws UsageError when `options` ask for what only an Open Trivia DB
+// answer has (categories to choose, a table per category) from a file of
+// `format`, which holds one category's questions.
+void CheckSingleCategoryImport(const ImportOptions &options, ImportFormat format);
 
 // What `install` is asked to do.
 struct InstallOptions

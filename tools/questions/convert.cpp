@@ -3,6 +3,7 @@
 
 #include "console.h"
 #include "csvformat.h"
+#include "detectformat.h"
 #include "opentdb.h"
 #include "tablefolder.h"
 #include "tablereader.h"
@@ -55,17 +56,70 @@ TriviaSelection SelectTriviaQuestions(const QString &input, const QHash<QString,
     return selection;
 }
 
+namespace {
+
+// The format of `input` as its content tells.
+ImportFormat detectedFormat(const QString &input)
+{
+    switch (DetectQuestionFileFormatOf(input)) {
+    case QuestionFileFormat::Csv:
+        return ImportFormat::Csv;
+    case QuestionFileFormat::OpenTrivia:
+        return ImportFormat::OpenTrivia;
+    case QuestionFileFormat::Gift:
+        return ImportFormat::Gift;
+    case QuestionFileFormat::Aiken:
+        return ImportFormat::Aiken;
+    case QuestionFileFormat::MoodleXml:
+        return ImportFormat::MoodleXml;
+    default:
+        throw SourceError(QStringLiteral("%1: not a file import reads (CSV, Open Trivia DB, GIFT, Aiken or Moodle "
+                                         "XML); a question table or source is installed as it is")
+                              .arg(input));
+    }
+}
+
+QuestionFileFormat quizFormat(ImportFormat format)
+{
+    return format == ImportFormat::Gift    ? QuestionFileFormat::Gift
+           : format == ImportFormat::Aiken ? QuestionFileFormat::Aiken
+                                           : QuestionFileFormat::MoodleXml;
+}
+
+// The questions of a GIFT, Aiken or Moodle XML file left out, a line each,
+// to come before the message that none is left.
+QString leftOutRowLines(const ImportSummary &summary, const QString &input)
+{
+    ImportSummary rows;
+    rows.leftOutRows = summary.leftOutRows;
+    QString lines;
+    for (const QString &line : LeftOutLines(rows, input, QString()))
+        lines += line + QLatin1Char('\n');
+    return lines;
+}
+
+} // namespace
+
 ImportSummary ImportQuestions(const ImportOptions &options)
 {
     TriviaSelection selection;
-    if (options.format == ImportFormat::Csv) {
+    const ImportFormat format = options.format == ImportFormat::Detected ? detectedFormat(options.input)
+                                                                         : options.format;
+    CheckSingleCategoryImport(options, format);
+    if (format == ImportFormat::Gift || format == ImportFormat::Aiken || format == ImportFormat::MoodleXml) {
+        const ReadQuestions read = ReadQuizFile(options.input, quizFormat(format));
+        selection.all = read.records;
+        selection.summary.leftOutRows = read.leftOut;
+        selection.summary.notes = read.notes;
+    } else if (format == ImportFormat::Csv) {
         for (const QuestionRecord &record : ReadQuestionCsv(options.input))
             selection.all.append(CleanImportedRecord(record));
     } else {
         selection = SelectTriviaQuestions(options.input, options.mapping, options.category);
     }
     if (selection.all.isEmpty())
-        throw SourceError(QStringLiteral("%1: no questions to import%2")
+        throw SourceError(leftOutRowLines(selection.summary, options.input)
+                          + QStringLiteral("%1: no questions to import%2")
                               .arg(options.input, options.category.isEmpty()
                                                       ? QString()
                                                       : QStringLiteral(" in %1").arg(options.category)));
@@ -92,6 +146,10 @@ QStringList SummaryLines(const ImportSummary &summary, const ImportOptions &opti
 QStringList LeftOutLines(const ImportSummary &summary, const QString &input, const QString &category)
 {
     QStringList lines;
+    for (const QString &note : summary.notes)
+        lines.append(QStringLiteral("%1: %2").arg(input, note));
+    for (const LeftOutRow &row : summary.leftOutRows)
+        lines.append(QStringLiteral("%1:%2: left out: %3").arg(input).arg(row.line).arg(row.reason));
     if (summary.notMultipleChoice > 0)
         lines.append(QStringLiteral("%1: left out %2 that %3 not multiple choice with three wrong answers")
                          .arg(input, QuestionCount(summary.notMultipleChoice),

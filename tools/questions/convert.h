@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commandline.h"
+#include "questionfile.h"
 #include "questionsource.h"
 
 #include <QHash>
@@ -24,6 +25,8 @@ struct ImportSummary
     int notMultipleChoice = 0; // not multiple choice with three wrong answers
     int otherCategory = 0; // mapped to another category than the chosen one
     QMap<QString, int> unmapped; // Open Trivia DB categories left out -> questions
+    QList<LeftOutRow> leftOutRows; // questions of a GIFT, Aiken or Moodle XML file left out
+    QStringList notes; // how such a file was read
 };
 
 // The questions of an Open Trivia DB answer filed under our categories.

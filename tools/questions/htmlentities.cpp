@@ -2,6 +2,7 @@
 #include "htmlentities.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <array>
 #include <optional>
@@ -135,4 +136,17 @@ QString DecodeHtmlEntities(const QString &text)
     }
     decoded += QStringView(text).mid(pos);
     return decoded;
+}
+
+QString PlainTextOfHtml(const QString &html)
+{
+    static const QRegularExpression breakTag(QStringLiteral("<\\s*/?\\s*(br|p|div|li|tr|td|h[1-6])\\b[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression otherTag(QStringLiteral("<[a-zA-Z/!?][^<>]*>"));
+    static const QRegularExpression space(QStringLiteral("[\\s\\x{00A0}]+"));
+    QString text = html;
+    text.replace(breakTag, QStringLiteral(" "));
+    text.replace(otherTag, QString());
+    text = DecodeHtmlEntities(text);
+    return text.replace(space, QStringLiteral(" ")).trimmed();
 }

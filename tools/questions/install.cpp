@@ -8,6 +8,7 @@
 #include "console.h"
 #include "convert.h"
 #include "csvformat.h"
+#include "detectformat.h"
 #include "filecheck.h"
 #include "gamesession.h"
 #include "tablefolder.h"
@@ -29,22 +30,42 @@ QString suffixOf(const QString &path)
     return QFileInfo(path).suffix().toLower();
 }
 
-// A table, source or CSV file, all for the one category named.
-Batch readSingle(const InstallOptions &options)
+// A GIFT, Aiken or Moodle XML file's questions; each question left out
+// goes to `leftOut` with its line and reason.
+QuestionFile readQuizFile(const QString &path, QuestionFileFormat format, QStringList &leftOut)
 {
-    const QString suffix = suffixOf(options.source);
+    const ReadQuestions read = ReadQuizFile(path, format);
+    for (const QString &note : read.notes)
+        out() << path << ": " << note << '\n';
+    for (const LeftOutRow &row : read.leftOut)
+        leftOut.append(QStringLiteral("%1:%2: left out: %3").arg(path).arg(row.line).arg(row.reason));
+    QuestionFile file;
+    file.path = path;
+    file.records = read.records;
+    return file;
+}
+
+// A table, source, CSV, GIFT, Aiken or Moodle XML file, all for the one
+// category named, told apart by what it holds. The questions of the file
+// that are left out go to `leftOut`.
+Batch readSingle(const InstallOptions &options, QStringList &leftOut)
+{
+    const QuestionFileFormat format = DetectQuestionFileFormatOf(options.source);
     Batch batch{options.category, {}};
-    if (suffix == QLatin1String("csv")) {
+    if (format == QuestionFileFormat::Gift || format == QuestionFileFormat::Aiken
+        || format == QuestionFileFormat::MoodleXml) {
+        batch.file = readQuizFile(options.source, format, leftOut);
+    } else if (format == QuestionFileFormat::Csv) {
         batch.file.path = options.source;
         for (const QuestionRecord &record : ReadQuestionCsv(options.source))
             batch.file.records.append(CleanImportedRecord(record));
-    } else if (suffix == QLatin1String("db") || suffix == QLatin1String("txt")) {
+    } else if (format == QuestionFileFormat::Table || format == QuestionFileFormat::Source) {
         batch.file = ReadQuestionFile(options.source);
         if (!batch.file.readError.isEmpty())
             throw SourceError(batch.file.readError);
     } else {
-        throw UsageError(QStringLiteral("%1: install takes a question table (.db), source (.txt), CSV file (.csv) or "
-                                        "Open Trivia DB answer (.json)")
+        throw UsageError(QStringLiteral("%1: install takes a question table (.db), source (.txt), CSV file (.csv), "
+                                        "Open Trivia DB answer (.json), or a GIFT, Aiken or Moodle XML file")
                              .arg(options.source));
     }
     return batch;
@@ -107,11 +128,16 @@ int RunInstall(const QStringList &arguments)
 {
     const InstallOptions options = ParseInstallArguments(arguments);
     QStringList leftOut;
-    const QList<Batch> batches = suffixOf(options.source) == QLatin1String("json") ? readTrivia(options, leftOut)
-                                                                                    : QList<Batch>{readSingle(options)};
-    for (const QString &line : leftOut)
+    // Questions a GIFT, Aiken or Moodle XML file holds and the game cannot
+    // ask stop the install as problems do: the teacher mends the file.
+    QStringList leftOutRows;
+    const QList<Batch> batches = suffixOf(options.source) == QLatin1String("json")
+                                     ? readTrivia(options, leftOut)
+                                     : QList<Batch>{readSingle(options, leftOutRows)};
+    for (const QString &line : leftOut + leftOutRows)
         out() << line << '\n';
-    if (!checkBatches(batches)) {
+    const bool checked = checkBatches(batches);
+    if (!checked || !leftOutRows.isEmpty()) {
         err() << options.source << ": nothing installed; mend the problems above first\n";
         return Problems;
     }
